@@ -1,0 +1,14 @@
+# Compile settings shared by every target of our own: strict warnings, sanitizers on request.
+
+if(VELUNOR_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Our own code builds warning-free; third-party headers come in as system headers.
+function(velunor_defaults target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+# Where the game's content lives when the host runs from the build tree.
+set(VELUNOR_RESOURCE_ROOT "${PROJECT_SOURCE_DIR}/res" CACHE PATH "Resource root the host uses by default")
