@@ -29,10 +29,9 @@ Vec2 AffineTransform::applyToVector(const Vec2& v) const {
 }
 
 Rect AffineTransform::applyToRect(const Rect& rect) const {
-    const Vec2 corners[4] = {apply({rect.getMinX(), rect.getMinY()}),
-                             apply({rect.getMaxX(), rect.getMinY()}),
-                             apply({rect.getMinX(), rect.getMaxY()}),
-                             apply({rect.getMaxX(), rect.getMaxY()})};
+    const Vec2 corners[4] = {
+        apply({rect.getMinX(), rect.getMinY()}), apply({rect.getMaxX(), rect.getMinY()}),
+        apply({rect.getMinX(), rect.getMaxY()}), apply({rect.getMaxX(), rect.getMaxY()})};
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const Vec2& corner : corners) {
         minX = std::min(minX, corner.x);
@@ -44,8 +43,8 @@ Rect AffineTransform::applyToRect(const Rect& rect) const {
 }
 
 AffineTransform AffineTransform::then(const AffineTransform& n) const {
-    return {n.a * a + n.c * b,          n.b * a + n.d * b,          n.a * c + n.c * d,
-            n.b * c + n.d * d,          n.a * tx + n.c * ty + n.tx, n.b * tx + n.d * ty + n.ty};
+    return {n.a * a + n.c * b, n.b * a + n.d * b,          n.a * c + n.c * d,
+            n.b * c + n.d * d, n.a * tx + n.c * ty + n.tx, n.b * tx + n.d * ty + n.ty};
 }
 
 AffineTransform AffineTransform::inverted() const {
@@ -54,8 +53,7 @@ AffineTransform AffineTransform::inverted() const {
         return IDENTITY;
     }
     const float inv = 1.0f / det;
-    return {d * inv,  -b * inv, -c * inv,
-            a * inv,  (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
+    return {d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
 }
 
 }  // namespace engine

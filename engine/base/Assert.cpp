@@ -16,7 +16,9 @@ AssertHandler& handlerSlot() {
 
 }  // namespace
 
-void setAssertHandler(AssertHandler handler) { handlerSlot() = std::move(handler); }
+void setAssertHandler(AssertHandler handler) {
+    handlerSlot() = std::move(handler);
+}
 
 void engineAssert(bool condition, std::string_view message, std::source_location location) {
     if (condition) {

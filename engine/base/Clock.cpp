@@ -37,6 +37,8 @@ Clock& clock() {
     return replacement ? *replacement : systemClock;
 }
 
-void setClock(Clock* replacement) { clockSlot() = replacement; }
+void setClock(Clock* replacement) {
+    clockSlot() = replacement;
+}
 
 }  // namespace engine

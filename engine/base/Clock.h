@@ -8,7 +8,7 @@
 namespace engine {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Seconds since the Unix epoch.
     virtual double nowSeconds() const = 0;
@@ -18,19 +18,19 @@ public:
 };
 
 class SystemClock : public Clock {
-public:
+  public:
     double nowSeconds() const override;
 };
 
 // A clock that only moves when told to.
 class ManualClock : public Clock {
-public:
+  public:
     explicit ManualClock(double seconds = 0.0) : seconds_(seconds) {}
     double nowSeconds() const override { return seconds_; }
     void set(double seconds) { seconds_ = seconds; }
     void advance(double seconds) { seconds_ += seconds; }
 
-private:
+  private:
     double seconds_;
 };
 

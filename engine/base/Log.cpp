@@ -52,8 +52,12 @@ const char* logLevelName(LogLevel level) {
     return "?";
 }
 
-void setLogSink(LogSink* sink) { sinkSlot() = sink; }
-LogSink* getLogSink() { return sinkSlot(); }
+void setLogSink(LogSink* sink) {
+    sinkSlot() = sink;
+}
+LogSink* getLogSink() {
+    return sinkSlot();
+}
 
 void logMessage(LogLevel level, const char* tag, const char* format, ...) {
     va_list arguments;
@@ -62,7 +66,7 @@ void logMessage(LogLevel level, const char* tag, const char* format, ...) {
     va_end(arguments);
 }
 
-#define VELUNOR_LOG_AT(functionName, level)                      \
+#define VELUNOR_LOG_AT(functionName, level)                       \
     void functionName(const char* tag, const char* format, ...) { \
         va_list arguments;                                        \
         va_start(arguments, format);                              \
@@ -75,11 +79,17 @@ VELUNOR_LOG_AT(logWarning, LogLevel::Warning)
 VELUNOR_LOG_AT(logError, LogLevel::Error)
 #undef VELUNOR_LOG_AT
 
-ScopedLogCapture::ScopedLogCapture() : previous_(getLogSink()) { setLogSink(this); }
+ScopedLogCapture::ScopedLogCapture() : previous_(getLogSink()) {
+    setLogSink(this);
+}
 
-ScopedLogCapture::~ScopedLogCapture() { setLogSink(previous_); }
+ScopedLogCapture::~ScopedLogCapture() {
+    setLogSink(previous_);
+}
 
-void ScopedLogCapture::write(const LogRecord& record) { records_.push_back(record); }
+void ScopedLogCapture::write(const LogRecord& record) {
+    records_.push_back(record);
+}
 
 size_t ScopedLogCapture::count(const std::string& text, LogLevel minimum) const {
     size_t matches = 0;

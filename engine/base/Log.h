@@ -1,4 +1,5 @@
-// The engine log: printf-style lines with a level and a tag, to standard error unless a sink is set.
+// The engine log: printf-style lines with a level and a tag, to standard error unless a sink is
+// set.
 #pragma once
 
 #include <cstddef>
@@ -18,7 +19,7 @@ struct LogRecord {
 };
 
 class LogSink {
-public:
+  public:
     virtual ~LogSink() = default;
     virtual void write(const LogRecord& record) = 0;
 };
@@ -37,7 +38,7 @@ void logError(const char* tag, const char* format, ...) __attribute__((format(pr
 // Keeps every line while it is installed, for tests that assert on what was logged.
 // Installing it replaces the current sink; destroying it puts the previous one back.
 class ScopedLogCapture : public LogSink {
-public:
+  public:
     ScopedLogCapture();
     ~ScopedLogCapture() override;
     ScopedLogCapture(const ScopedLogCapture&) = delete;
@@ -53,7 +54,7 @@ public:
     size_t problemCount() const;
     void clear() { records_.clear(); }
 
-private:
+  private:
     LogSink* previous_;
     std::vector<LogRecord> records_;
 };

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Ref {
-public:
+  public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
 
@@ -19,19 +19,19 @@ public:
     Ref* autorelease();
     uint32_t getReferenceCount() const { return referenceCount_; }
 
-protected:
+  protected:
     // A new object starts with one reference, owned by whoever called `new`.
     Ref() = default;
     virtual ~Ref();
 
-private:
+  private:
     uint32_t referenceCount_ = 1;
 };
 
 // Owns one reference on a Ref-derived object; null is allowed.
 template <class T>
 class RefPtr {
-public:
+  public:
     RefPtr() = default;
     RefPtr(std::nullptr_t) {}
     RefPtr(T* object) : object_(object) { retainObject(); }
@@ -66,7 +66,7 @@ public:
     friend bool operator==(const RefPtr& a, const RefPtr& b) { return a.object_ == b.object_; }
     friend bool operator==(const RefPtr& a, const T* b) { return a.object_ == b; }
 
-private:
+  private:
     void retainObject() {
         if (object_) {
             object_->retain();

@@ -12,7 +12,9 @@ ReleasePool& ReleasePool::current() {
     return pool;
 }
 
-void ReleasePool::add(Ref* object) { objects_.push_back(object); }
+void ReleasePool::add(Ref* object) {
+    objects_.push_back(object);
+}
 
 void ReleasePool::drain() {
     std::vector<Ref*> draining;

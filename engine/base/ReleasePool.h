@@ -9,7 +9,7 @@ namespace engine {
 class Ref;
 
 class ReleasePool {
-public:
+  public:
     static ReleasePool& current();
 
     void add(Ref* object);
@@ -19,7 +19,7 @@ public:
     bool contains(const Ref* object) const;
     size_t size() const { return objects_.size(); }
 
-private:
+  private:
     std::vector<Ref*> objects_;
 };
 

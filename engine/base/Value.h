@@ -8,21 +8,21 @@
 namespace engine {
 
 class Integer : public Ref {
-public:
+  public:
     static Integer* create(int value);
     int getValue() const { return value_; }
 
-private:
+  private:
     explicit Integer(int value) : value_(value) {}
     int value_;
 };
 
 class String : public Ref {
-public:
+  public:
     static String* create(std::string value);
     const std::string& getValue() const { return value_; }
 
-private:
+  private:
     explicit String(std::string value) : value_(std::move(value)) {}
     std::string value_;
 };

@@ -8,7 +8,7 @@
 namespace {
 
 class AssertsFailTests : public ::testing::Environment {
-public:
+  public:
     void SetUp() override {
         engine::setAssertHandler([](const engine::AssertInfo& info) {
             ADD_FAILURE_AT(info.location.file_name(), static_cast<int>(info.location.line()))
@@ -17,7 +17,6 @@ public:
     }
 };
 
-const auto* const assertEnvironment =
-    ::testing::AddGlobalTestEnvironment(new AssertsFailTests);
+const auto* const assertEnvironment = ::testing::AddGlobalTestEnvironment(new AssertsFailTests);
 
 }  // namespace

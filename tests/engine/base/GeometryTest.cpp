@@ -16,7 +16,7 @@ TEST(Rect, BordersCountForContainsAndIntersects) {
         bool inside;
     };
     const Case cases[] = {
-        {{10, 20}, true}, {{40, 60}, true},   {{25, 40}, true},
+        {{10, 20}, true},    {{40, 60}, true},     {{25, 40}, true},
         {{9.9f, 30}, false}, {{40.1f, 30}, false}, {{20, 60.1f}, false},
     };
     for (const Case& c : cases) {

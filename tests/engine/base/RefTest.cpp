@@ -9,11 +9,11 @@ namespace engine {
 namespace {
 
 class Tracked : public Ref {
-public:
+  public:
     explicit Tracked(int* destroyed) : destroyed_(destroyed) {}
     ~Tracked() override { ++*destroyed_; }
 
-private:
+  private:
     int* destroyed_;
 };
 
@@ -46,11 +46,11 @@ TEST(ReleasePool, DrainDropsEachAutoreleasedReferenceOnce) {
 TEST(ReleasePool, ObjectAutoreleasedDuringDrainWaitsForTheNextDrain) {
     int destroyed = 0;
     class Chained : public Tracked {
-    public:
+      public:
         Chained(int* destroyed, Ref* next) : Tracked(destroyed), next_(next) {}
         ~Chained() override { next_->autorelease(); }
 
-    private:
+      private:
         Ref* next_;
     };
     auto* second = new Tracked(&destroyed);
