@@ -6,7 +6,18 @@
 
 namespace engine {
 
-Ref::~Ref() = default;
+Ref::~Ref() {
+    if (aliveFlag_) {
+        *aliveFlag_ = false;
+    }
+}
+
+std::shared_ptr<const bool> Ref::getAliveFlag() const {
+    if (!aliveFlag_) {
+        aliveFlag_ = std::make_shared<bool>(true);
+    }
+    return aliveFlag_;
+}
 
 void Ref::retain() {
     engineAssert(referenceCount_ > 0, "retain of an object that is already destroyed");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 namespace engine {
@@ -18,6 +19,8 @@ class Ref {
     // Hands one reference to the current release pool, which drops it at the end of the frame.
     Ref* autorelease();
     uint32_t getReferenceCount() const { return referenceCount_; }
+    // A flag that turns false when this object is destroyed; backs WeakRef.
+    std::shared_ptr<const bool> getAliveFlag() const;
 
   protected:
     // A new object starts with one reference, owned by whoever called `new`.
@@ -26,6 +29,7 @@ class Ref {
 
   private:
     uint32_t referenceCount_ = 1;
+    mutable std::shared_ptr<bool> aliveFlag_;
 };
 
 // Owns one reference on a Ref-derived object; null is allowed.
@@ -79,6 +83,24 @@ class RefPtr {
     }
 
     T* object_ = nullptr;
+};
+
+// A handle that does not keep its object alive and answers null once the object is destroyed.
+// For callbacks that may outlive the object they talk to.
+template <class T>
+class WeakRef {
+  public:
+    WeakRef() = default;
+    WeakRef(T* object) : object_(object), alive_(object ? object->getAliveFlag() : nullptr) {}
+
+    T* get() const { return alive_ && *alive_ ? object_ : nullptr; }
+    T* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    void reset() { *this = WeakRef(); }
+
+  private:
+    T* object_ = nullptr;
+    std::shared_ptr<const bool> alive_;
 };
 
 }  // namespace engine

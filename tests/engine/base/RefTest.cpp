@@ -80,6 +80,19 @@ TEST(RefPtr, OwnsOneReferenceThroughCopiesAndMoves) {
     EXPECT_EQ(destroyed, 1);
 }
 
+TEST(WeakRef, AnswersNullOnceTheObjectIsDestroyed) {
+    int destroyed = 0;
+    auto* object = new Tracked(&destroyed);
+    WeakRef<Tracked> weak(object);
+    WeakRef<Tracked> copy = weak;
+    EXPECT_EQ(weak.get(), object);
+    object->release();
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(weak.get(), nullptr);
+    EXPECT_FALSE(copy);
+    EXPECT_EQ(WeakRef<Tracked>().get(), nullptr);
+}
+
 TEST(Value, CheckedDowncastRejectsOtherKinds) {
     Ref* number = Integer::create(7);
     Ref* text = String::create("a,b{\"}");
