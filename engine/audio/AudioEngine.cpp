@@ -1,0 +1,155 @@
+// Handles, volumes and file resolution in front of the replaceable backend.
+#include "engine/audio/AudioEngine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* TAG = "audio";
+
+std::string resolveInWorkingFolder(const std::string& name) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(name, error) ? name : std::string();
+}
+
+float heardVolume(float volume) {
+    return std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
+}
+
+}  // namespace
+
+AudioEngine* AudioEngine::getInstance() {
+    static AudioEngine instance;
+    return &instance;
+}
+
+AudioEngine::AudioEngine()
+    : backend_(std::make_unique<RecordingAudioBackend>()), resolver_(resolveInWorkingFolder) {}
+
+bool AudioEngine::resolve(const std::string& name, AudioFile& out) const {
+    if (name.empty()) {
+        return false;
+    }
+    std::string path = resolver_(name);
+    if (path.empty()) {
+        logWarning(TAG, "\"%s\": sound file not found", name.c_str());
+        return false;
+    }
+    out = AudioFile{.name = name, .path = std::move(path)};
+    return true;
+}
+
+void AudioEngine::preloadBackgroundMusic(const std::string& file) {
+    AudioFile resolved;
+    if (resolve(file, resolved)) {
+        backend_->preloadMusic(resolved);
+    }
+}
+
+void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
+    AudioFile resolved;
+    if (resolve(file, resolved)) {
+        backend_->playMusic(resolved, loop);
+    }
+}
+
+void AudioEngine::stopBackgroundMusic(bool release) {
+    backend_->stopMusic(release);
+}
+
+void AudioEngine::pauseBackgroundMusic() {
+    backend_->pauseMusic();
+}
+
+void AudioEngine::resumeBackgroundMusic() {
+    backend_->resumeMusic();
+}
+
+bool AudioEngine::isBackgroundMusicPlaying() const {
+    return backend_->isMusicPlaying();
+}
+
+void AudioEngine::setBackgroundMusicVolume(float volume) {
+    musicVolume_ = volume;
+    backend_->setMusicVolume(heardVolume(volume));
+}
+
+void AudioEngine::preloadEffect(const std::string& file) {
+    AudioFile resolved;
+    if (resolve(file, resolved)) {
+        backend_->preloadEffect(resolved);
+    }
+}
+
+void AudioEngine::unloadEffect(const std::string& file) {
+    AudioFile resolved;
+    if (resolve(file, resolved)) {
+        backend_->unloadEffect(resolved);
+    }
+}
+
+unsigned AudioEngine::playEffect(const std::string& file, bool loop, float pitch, float pan,
+                                 float gain) {
+    AudioFile resolved;
+    if (!resolve(file, resolved)) {
+        return 0;
+    }
+    // A handle is spent even when the backend refuses the file, so none is ever handed twice.
+    const unsigned handle = ++lastHandle_;
+    const EffectOptions options{.loop = loop, .pitch = pitch, .pan = pan, .gain = gain};
+    return backend_->playEffect(handle, resolved, options) ? handle : 0;
+}
+
+void AudioEngine::stopEffect(unsigned handle) {
+    if (handle != 0 && backend_->isEffectLive(handle)) {
+        backend_->stopEffect(handle);
+    }
+}
+
+void AudioEngine::stopAllEffects() {
+    backend_->stopAllEffects();
+}
+
+void AudioEngine::pauseAllEffects() {
+    backend_->pauseAllEffects();
+}
+
+void AudioEngine::resumeAllEffects() {
+    backend_->resumeAllEffects();
+}
+
+void AudioEngine::setEffectsVolume(float volume) {
+    effectsVolume_ = volume;
+    backend_->setEffectsVolume(heardVolume(volume));
+}
+
+void AudioEngine::update(float dt) {
+    backend_->update(dt);
+}
+
+void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
+    backend_->stopAllEffects();
+    backend_->stopMusic(true);
+    backend_ = backend ? std::move(backend) : std::make_unique<RecordingAudioBackend>();
+    backend_->setMusicVolume(heardVolume(musicVolume_));
+    backend_->setEffectsVolume(heardVolume(effectsVolume_));
+}
+
+void AudioEngine::setPathResolver(PathResolver resolver) {
+    resolver_ = resolver ? std::move(resolver) : PathResolver(resolveInWorkingFolder);
+}
+
+void AudioEngine::reset() {
+    musicVolume_ = 1.0f;
+    effectsVolume_ = 1.0f;
+    resolver_ = resolveInWorkingFolder;
+    backend_ = std::make_unique<RecordingAudioBackend>();
+}
+
+}  // namespace engine
