@@ -1,9 +1,13 @@
-// Installs an assert handler that fails the running test instead of aborting the process.
+// Installs an assert handler that fails the running test instead of aborting the process, and
+// points the writable folder (and so the key-value store) at a scratch folder of this process.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/base/Assert.h"
+#include "engine/platform/FileUtils.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -18,5 +22,21 @@ class AssertsFailTests : public ::testing::Environment {
 };
 
 const auto* const assertEnvironment = ::testing::AddGlobalTestEnvironment(new AssertsFailTests);
+
+// Tests run in parallel processes; none may touch the player's real folder or another's store.
+class ScratchWritableFolder : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        folder_ = std::make_unique<velunor::test::ScratchFolder>();
+        engine::FileUtils::getInstance()->setWritablePath(folder_->path() + "/writable");
+    }
+    void TearDown() override { folder_.reset(); }
+
+  private:
+    std::unique_ptr<velunor::test::ScratchFolder> folder_;
+};
+
+const auto* const writableEnvironment =
+    ::testing::AddGlobalTestEnvironment(new ScratchWritableFolder);
 
 }  // namespace
