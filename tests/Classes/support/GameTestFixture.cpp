@@ -1,0 +1,54 @@
+// A clean engine and game for each test.
+#include "GameTestFixture.h"
+
+#include <filesystem>
+
+#include "Common/JsonReader.h"
+#include "Common/MessageList.h"
+#include "Common/SoundManage.h"
+#include "Entity/SoundList.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/KeyValueStore.h"
+
+namespace game::test {
+
+void GameTestFixture::SetUp() {
+    folder_ = std::make_unique<velunor::test::ScratchFolder>();
+    engine::FileUtils::getInstance()->reset();
+    engine::FileUtils::getInstance()->setResourceRoot(folder_->path());
+    // The test environment keeps the store in a scratch writable folder of this process.
+    engine::KeyValueStore::getInstance()->reset();
+    engine::KeyValueStore::getInstance()->deleteStore();
+    engine::AudioEngine::getInstance()->reset();
+    engine::NotificationCenter::getInstance()->reset();
+    resetGameServices();
+}
+
+void GameTestFixture::TearDown() {
+    EXPECT_EQ(log_.problemCount(), expectedProblems_) << "unexpected warnings in the log";
+    resetGameServices();
+    engine::NotificationCenter::getInstance()->reset();
+    engine::AudioEngine::getInstance()->reset();
+    engine::KeyValueStore::getInstance()->reset();
+    engine::FileUtils::getInstance()->reset();
+    folder_.reset();
+}
+
+void GameTestFixture::writeContent(const std::string& relativePath, const std::string& text) {
+    folder_->write(relativePath, text);
+}
+
+void GameTestFixture::removeContent(const std::string& relativePath) {
+    std::filesystem::remove(folder_->file(relativePath));
+}
+
+void GameTestFixture::resetGameServices() {
+    SoundManage::destroyInstanceForTests();
+    SoundList::destroyInstanceForTests();
+    MessageList::destroyInstanceForTests();
+    JsonReader::getInstance()->purgeAll();
+}
+
+}  // namespace game::test

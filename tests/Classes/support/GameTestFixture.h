@@ -1,0 +1,36 @@
+// A clean engine and game for each test: a private resource folder, an empty key-value store,
+// fresh game singletons, and a log capture that fails the test on unexpected warnings.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace game::test {
+
+class GameTestFixture : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes a content file under the resource folder (folders are created).
+    void writeContent(const std::string& relativePath, const std::string& text);
+    void removeContent(const std::string& relativePath);
+    const std::string& contentFolder() const { return folder_->path(); }
+
+    // Forgets the game's cached tables and services so that the next use reads them again.
+    static void resetGameServices();
+
+    engine::ScopedLogCapture log_;
+    // Warning and error lines the test expects; any other count fails it at tear-down.
+    size_t expectedProblems_ = 0;
+
+  private:
+    std::unique_ptr<velunor::test::ScratchFolder> folder_;
+};
+
+}  // namespace game::test
