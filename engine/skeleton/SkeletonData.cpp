@@ -1,0 +1,401 @@
+// Reads the skeleton JSON with RapidJSON. Lengths (positions, translations, sizes) are scaled
+// here once, so the runtime never sees the load scale.
+#include "engine/skeleton/SkeletonData.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* TAG = "skeleton";
+
+using Value = rapidjson::Value;
+
+template <class T>
+int indexByName(const std::vector<T>& items, std::string_view name) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (items[i].name == name) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+bool parseHexColor(const std::string& text, Color4B& color) {
+    if (text.size() != 8 || text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+        return false;
+    }
+    const unsigned long value = std::stoul(text, nullptr, 16);
+    color = Color4B(static_cast<uint8_t>(value >> 24), static_cast<uint8_t>(value >> 16),
+                    static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value));
+    return true;
+}
+
+}  // namespace
+
+// Walks the document; every problem is one log line naming the file and the entry.
+class SkeletonJsonReader {
+  public:
+    SkeletonJsonReader(SkeletonData& data, float scale) : data_(data), scale_(scale) {}
+
+    bool read(const Value& root) {
+        if (!root.IsObject()) {
+            warn("the top level is not an object");
+            return false;
+        }
+        readBones(array(root, "bones", "the skeleton"));
+        readSlots(array(root, "slots", "the skeleton"));
+        readEvents(array(root, "events", "the skeleton"));
+        readSkins(array(root, "skins", "the skeleton"));
+        readAnimations(array(root, "animations", "the skeleton"));
+        data_.defaultSkin_ = data_.findSkin("default");
+        return true;
+    }
+
+  private:
+    void warn(const char* format, ...) __attribute__((format(printf, 2, 3))) {
+        char message[512];
+        va_list arguments;
+        va_start(arguments, format);
+        std::vsnprintf(message, sizeof message, format, arguments);
+        va_end(arguments);
+        logWarning(TAG, "\"%s\": %s", data_.sourceName_.c_str(), message);
+    }
+
+    // An absent member gives an empty array; one of another type logs.
+    const Value& array(const Value& object, const char* key, const std::string& where) {
+        static const Value empty(rapidjson::kArrayType);
+        auto member = object.FindMember(key);
+        if (member == object.MemberEnd()) {
+            return empty;
+        }
+        if (!member->value.IsArray()) {
+            warn("%s: \"%s\" is not an array", where.c_str(), key);
+            return empty;
+        }
+        return member->value;
+    }
+
+    float number(const Value& object, const char* key, float fallback, const std::string& where) {
+        auto member = object.FindMember(key);
+        if (member == object.MemberEnd() || member->value.IsNull()) {
+            return fallback;
+        }
+        if (!member->value.IsNumber()) {
+            warn("%s: \"%s\" is not a number", where.c_str(), key);
+            return fallback;
+        }
+        return member->value.GetFloat();
+    }
+
+    std::string text(const Value& object, const char* key, const std::string& where) {
+        auto member = object.FindMember(key);
+        if (member == object.MemberEnd() || member->value.IsNull()) {
+            return {};
+        }
+        if (!member->value.IsString()) {
+            warn("%s: \"%s\" is not a string", where.c_str(), key);
+            return {};
+        }
+        return member->value.GetString();
+    }
+
+    // The "name" of an entry; empty (after a log line) when it has none.
+    std::string requiredName(const Value& entry, const char* key, const std::string& where) {
+        if (!entry.IsObject()) {
+            warn("%s is not an object", where.c_str());
+            return {};
+        }
+        std::string name = text(entry, key, where);
+        if (name.empty()) {
+            warn("%s has no \"%s\"", where.c_str(), key);
+        }
+        return name;
+    }
+
+    void readBones(const Value& bones) {
+        for (rapidjson::SizeType i = 0; i < bones.Size(); ++i) {
+            const std::string where = "bone " + std::to_string(i);
+            BoneData bone;
+            bone.name = requiredName(bones[i], "name", where);
+            if (bone.name.empty()) {
+                continue;
+            }
+            const std::string parent = text(bones[i], "parent", where);
+            if (!parent.empty()) {
+                bone.parent = indexByName(data_.bones_, parent);
+                if (bone.parent < 0) {
+                    warn("bone \"%s\": parent \"%s\" is not a bone listed before it",
+                         bone.name.c_str(), parent.c_str());
+                    continue;
+                }
+            }
+            bone.x = number(bones[i], "x", 0.0f, where) * scale_;
+            bone.y = number(bones[i], "y", 0.0f, where) * scale_;
+            bone.rotation = number(bones[i], "rotation", 0.0f, where);
+            bone.scaleX = number(bones[i], "scaleX", 1.0f, where);
+            bone.scaleY = number(bones[i], "scaleY", 1.0f, where);
+            data_.bones_.push_back(std::move(bone));
+        }
+    }
+
+    void readSlots(const Value& slots) {
+        for (rapidjson::SizeType i = 0; i < slots.Size(); ++i) {
+            const std::string where = "slot " + std::to_string(i);
+            SlotData slot;
+            slot.name = requiredName(slots[i], "name", where);
+            if (slot.name.empty()) {
+                continue;
+            }
+            const std::string bone = text(slots[i], "bone", where);
+            slot.bone = data_.findBoneIndex(bone);
+            if (slot.bone < 0) {
+                warn("slot \"%s\": unknown bone \"%s\"", slot.name.c_str(), bone.c_str());
+                continue;
+            }
+            slot.attachment = text(slots[i], "attachment", where);
+            const std::string color = text(slots[i], "color", where);
+            if (!color.empty() && !parseHexColor(color, slot.color)) {
+                warn("slot \"%s\": colour \"%s\" is not eight hex digits (rrggbbaa)",
+                     slot.name.c_str(), color.c_str());
+            }
+            data_.slots_.push_back(std::move(slot));
+        }
+    }
+
+    void readEvents(const Value& events) {
+        for (rapidjson::SizeType i = 0; i < events.Size(); ++i) {
+            const std::string where = "event " + std::to_string(i);
+            EventData event;
+            event.name = requiredName(events[i], "name", where);
+            if (event.name.empty()) {
+                continue;
+            }
+            event.intValue = static_cast<int>(number(events[i], "int", 0.0f, where));
+            event.floatValue = number(events[i], "float", 0.0f, where);
+            event.stringValue = text(events[i], "string", where);
+            data_.events_.push_back(std::move(event));
+        }
+    }
+
+    void readSkins(const Value& skins) {
+        for (rapidjson::SizeType i = 0; i < skins.Size(); ++i) {
+            SkinData skin;
+            skin.name = requiredName(skins[i], "name", "skin " + std::to_string(i));
+            if (skin.name.empty()) {
+                continue;
+            }
+            const std::string where = "skin \"" + skin.name + "\"";
+            const Value& attachments = array(skins[i], "attachments", where);
+            for (rapidjson::SizeType j = 0; j < attachments.Size(); ++j) {
+                readAttachment(attachments[j], where, skin);
+            }
+            data_.skins_.push_back(std::move(skin));
+        }
+    }
+
+    void readAttachment(const Value& entry, const std::string& skinWhere, SkinData& skin) {
+        const std::string where = skinWhere + " attachment";
+        RegionAttachment attachment;
+        attachment.name = requiredName(entry, "name", where);
+        if (attachment.name.empty()) {
+            return;
+        }
+        const std::string slotName = text(entry, "slot", where);
+        const int slot = data_.findSlotIndex(slotName);
+        if (slot < 0) {
+            warn("%s \"%s\": unknown slot \"%s\"", where.c_str(), attachment.name.c_str(),
+                 slotName.c_str());
+            return;
+        }
+        attachment.regionName = text(entry, "region", where);
+        if (attachment.regionName.empty()) {
+            attachment.regionName = attachment.name;
+        }
+        attachment.region =
+            data_.atlas_ ? data_.atlas_->findRegion(attachment.regionName) : nullptr;
+        if (attachment.region == nullptr) {
+            warn("%s \"%s\": the atlas has no region \"%s\"", where.c_str(),
+                 attachment.name.c_str(), attachment.regionName.c_str());
+        }
+        const float regionWidth = attachment.region ? attachment.region->width : 0.0f;
+        const float regionHeight = attachment.region ? attachment.region->height : 0.0f;
+        attachment.x = number(entry, "x", 0.0f, where) * scale_;
+        attachment.y = number(entry, "y", 0.0f, where) * scale_;
+        attachment.rotation = number(entry, "rotation", 0.0f, where);
+        attachment.scaleX = number(entry, "scaleX", 1.0f, where);
+        attachment.scaleY = number(entry, "scaleY", 1.0f, where);
+        attachment.width = number(entry, "width", regionWidth, where) * scale_;
+        attachment.height = number(entry, "height", regionHeight, where) * scale_;
+        skin.attachments.push_back({.slot = slot, .attachment = std::move(attachment)});
+    }
+
+    template <class Key, class Fill>
+    std::vector<Key> readKeys(const Value& keys, const std::string& where, float& duration,
+                              Fill fill) {
+        std::vector<Key> result;
+        for (rapidjson::SizeType i = 0; i < keys.Size(); ++i) {
+            if (!keys[i].IsObject()) {
+                warn("%s: key %u is not an object", where.c_str(), i);
+                continue;
+            }
+            Key key;
+            key.time = std::max(0.0f, number(keys[i], "time", 0.0f, where));
+            fill(keys[i], key);
+            duration = std::max(duration, key.time);
+            result.push_back(std::move(key));
+        }
+        std::stable_sort(result.begin(), result.end(),
+                         [](const Key& a, const Key& b) { return a.time < b.time; });
+        return result;
+    }
+
+    void readAnimations(const Value& animations) {
+        for (rapidjson::SizeType i = 0; i < animations.Size(); ++i) {
+            AnimationData animation;
+            animation.name = requiredName(animations[i], "name", "animation " + std::to_string(i));
+            if (animation.name.empty()) {
+                continue;
+            }
+            const Value& entry = animations[i];
+            const std::string where = "animation \"" + animation.name + "\"";
+            float lastKey = 0.0f;
+            readBoneTimelines(array(entry, "bones", where), where, animation, lastKey);
+            readAttachmentTimelines(array(entry, "slots", where), where, animation, lastKey);
+            readEventKeys(array(entry, "events", where), where, animation, lastKey);
+            animation.duration = std::max(0.0f, number(entry, "duration", lastKey, where));
+            data_.animations_.push_back(std::move(animation));
+        }
+    }
+
+    void readBoneTimelines(const Value& timelines, const std::string& where,
+                           AnimationData& animation, float& lastKey) {
+        for (rapidjson::SizeType i = 0; i < timelines.Size(); ++i) {
+            const std::string boneName = requiredName(timelines[i], "bone", where + " bones");
+            if (boneName.empty()) {
+                continue;
+            }
+            BoneTimeline timeline;
+            timeline.bone = data_.findBoneIndex(boneName);
+            if (timeline.bone < 0) {
+                warn("%s: unknown bone \"%s\"", where.c_str(), boneName.c_str());
+                continue;
+            }
+            const std::string keysWhere = where + " bone \"" + boneName + "\"";
+            timeline.rotate = readKeys<RotateKey>(
+                array(timelines[i], "rotate", keysWhere), keysWhere, lastKey,
+                [&](const Value& v, RotateKey& k) { k.angle = number(v, "angle", 0, keysWhere); });
+            timeline.translate = readKeys<PairKey>(
+                array(timelines[i], "translate", keysWhere), keysWhere, lastKey,
+                [&](const Value& v, PairKey& k) {
+                    k.x = number(v, "x", 0.0f, keysWhere) * scale_;
+                    k.y = number(v, "y", 0.0f, keysWhere) * scale_;
+                });
+            timeline.scale = readKeys<PairKey>(array(timelines[i], "scale", keysWhere), keysWhere,
+                                               lastKey, [&](const Value& v, PairKey& k) {
+                                                   k.x = number(v, "x", 1.0f, keysWhere);
+                                                   k.y = number(v, "y", 1.0f, keysWhere);
+                                               });
+            animation.bones.push_back(std::move(timeline));
+        }
+    }
+
+    void readAttachmentTimelines(const Value& timelines, const std::string& where,
+                                 AnimationData& animation, float& lastKey) {
+        for (rapidjson::SizeType i = 0; i < timelines.Size(); ++i) {
+            const std::string slotName = requiredName(timelines[i], "slot", where + " slots");
+            if (slotName.empty()) {
+                continue;
+            }
+            AttachmentTimeline timeline;
+            timeline.slot = data_.findSlotIndex(slotName);
+            if (timeline.slot < 0) {
+                warn("%s: unknown slot \"%s\"", where.c_str(), slotName.c_str());
+                continue;
+            }
+            const std::string keysWhere = where + " slot \"" + slotName + "\"";
+            timeline.keys = readKeys<AttachmentKey>(
+                array(timelines[i], "attachment", keysWhere), keysWhere, lastKey,
+                [&](const Value& v, AttachmentKey& k) { k.attachment = text(v, "name", keysWhere); });
+            animation.attachments.push_back(std::move(timeline));
+        }
+    }
+
+    void readEventKeys(const Value& keys, const std::string& where, AnimationData& animation,
+                       float& lastKey) {
+        const std::string keysWhere = where + " events";
+        std::vector<EventKey> events = readKeys<EventKey>(
+            keys, keysWhere, lastKey, [&](const Value& v, EventKey& k) {
+                const std::string name = text(v, "name", keysWhere);
+                k.event = indexByName(data_.events_, name);
+                if (k.event < 0) {
+                    warn("%s: unknown event \"%s\"", keysWhere.c_str(), name.c_str());
+                    return;
+                }
+                const EventData& defaults = data_.events_[static_cast<size_t>(k.event)];
+                k.intValue = static_cast<int>(number(v, "int", static_cast<float>(defaults.intValue), keysWhere));
+                k.floatValue = number(v, "float", defaults.floatValue, keysWhere);
+                k.stringValue = v.HasMember("string") ? text(v, "string", keysWhere)
+                                                      : defaults.stringValue;
+            });
+        std::erase_if(events, [](const EventKey& key) { return key.event < 0; });
+        animation.events = std::move(events);
+    }
+
+    SkeletonData& data_;
+    float scale_;
+};
+
+std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view json,
+                                                        std::shared_ptr<const TextureAtlas> atlas,
+                                                        float scale,
+                                                        const std::string& sourceName) {
+    auto data = std::make_shared<SkeletonData>();
+    data->sourceName_ = sourceName;
+    data->atlas_ = std::move(atlas);
+    rapidjson::Document document;
+    document.Parse(json.data(), json.size());
+    if (document.HasParseError()) {
+        logWarning(TAG, "\"%s\": not JSON (%s at offset %zu)", sourceName.c_str(),
+                   rapidjson::GetParseError_En(document.GetParseError()),
+                   document.GetErrorOffset());
+        return nullptr;
+    }
+    SkeletonJsonReader reader(*data, scale);
+    if (!reader.read(document)) {
+        return nullptr;
+    }
+    return data;
+}
+
+const RegionAttachment* SkinData::findAttachment(int slot, std::string_view name) const {
+    for (const Entry& entry : attachments) {
+        if (entry.slot == slot && entry.attachment.name == name) {
+            return &entry.attachment;
+        }
+    }
+    return nullptr;
+}
+
+const AnimationData* SkeletonData::findAnimation(std::string_view name) const {
+    const int index = indexByName(animations_, name);
+    return index < 0 ? nullptr : &animations_[static_cast<size_t>(index)];
+}
+
+const SkinData* SkeletonData::findSkin(std::string_view name) const {
+    const int index = indexByName(skins_, name);
+    return index < 0 ? nullptr : &skins_[static_cast<size_t>(index)];
+}
+
+int SkeletonData::findBoneIndex(std::string_view name) const { return indexByName(bones_, name); }
+
+int SkeletonData::findSlotIndex(std::string_view name) const { return indexByName(slots_, name); }
+
+}  // namespace engine
