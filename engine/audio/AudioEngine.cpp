@@ -3,19 +3,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 
 namespace engine {
 namespace {
 
 constexpr const char* TAG = "audio";
 
-std::string resolveInWorkingFolder(const std::string& name) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(name, error) ? name : std::string();
+// The engine's search paths; they also refuse names that lead outside the content folders.
+std::string resolveInSearchPaths(const std::string& name) {
+    return FileUtils::getInstance()->fullPathForFilename(name);
 }
 
 float heardVolume(float volume) {
@@ -30,7 +29,7 @@ AudioEngine* AudioEngine::getInstance() {
 }
 
 AudioEngine::AudioEngine()
-    : backend_(std::make_unique<RecordingAudioBackend>()), resolver_(resolveInWorkingFolder) {}
+    : backend_(std::make_unique<RecordingAudioBackend>()), resolver_(resolveInSearchPaths) {}
 
 bool AudioEngine::resolve(const std::string& name, AudioFile& out) const {
     if (name.empty()) {
@@ -142,13 +141,13 @@ void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
 }
 
 void AudioEngine::setPathResolver(PathResolver resolver) {
-    resolver_ = resolver ? std::move(resolver) : PathResolver(resolveInWorkingFolder);
+    resolver_ = resolver ? std::move(resolver) : PathResolver(resolveInSearchPaths);
 }
 
 void AudioEngine::reset() {
     musicVolume_ = 1.0f;
     effectsVolume_ = 1.0f;
-    resolver_ = resolveInWorkingFolder;
+    resolver_ = resolveInSearchPaths;
     backend_ = std::make_unique<RecordingAudioBackend>();
 }
 

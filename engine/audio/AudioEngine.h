@@ -49,8 +49,7 @@ class AudioEngine {
 
     // Turns a file name into a path that exists, or "" when there is none.
     using PathResolver = std::function<std::string(const std::string& name)>;
-    // An empty resolver restores the default (the name as a path, relative to the working
-    // folder).
+    // An empty resolver restores the default, FileUtils' search paths.
     void setPathResolver(PathResolver resolver);
 
     // For tests: a fresh recording backend, volumes 1, the default resolver. Handles keep

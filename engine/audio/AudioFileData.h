@@ -8,7 +8,8 @@
 
 namespace engine {
 
-// The whole file; empty when it cannot be read (the caller logs).
+// The whole file at its resolved path (already checked by the engine's file search); empty
+// when it cannot be read (the caller logs).
 std::vector<uint8_t> readAudioFileData(const AudioFile& file);
 
 // Pitch, pan and gain as they are played: pitch within [0.25, 4], pan within [-1, 1], gain at

@@ -24,7 +24,9 @@ size_t keyBefore(const std::vector<Key>& keys, float time) {
     return index;
 }
 
-float lerp(float a, float b, float t) { return a + (b - a) * t; }
+float lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 // Linear between keys, the first key's value before it and the last key's after it.
 template <class Key, class Mix>
@@ -95,8 +97,8 @@ AnimationState::Track* AnimationState::trackFor(int track) {
 const AnimationData* AnimationState::findOrLog(const std::string& name) const {
     const AnimationData* animation = data_->findAnimation(name);
     if (animation == nullptr) {
-        logWarning("skeleton", "\"%s\": unknown animation \"%s\"",
-                   data_->getSourceName().c_str(), name.c_str());
+        logWarning("skeleton", "\"%s\": unknown animation \"%s\"", data_->getSourceName().c_str(),
+                   name.c_str());
     }
     return animation;
 }

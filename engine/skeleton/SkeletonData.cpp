@@ -292,12 +292,12 @@ class SkeletonJsonReader {
             timeline.rotate = readKeys<RotateKey>(
                 array(timelines[i], "rotate", keysWhere), keysWhere, lastKey,
                 [&](const Value& v, RotateKey& k) { k.angle = number(v, "angle", 0, keysWhere); });
-            timeline.translate = readKeys<PairKey>(
-                array(timelines[i], "translate", keysWhere), keysWhere, lastKey,
-                [&](const Value& v, PairKey& k) {
-                    k.x = number(v, "x", 0.0f, keysWhere) * scale_;
-                    k.y = number(v, "y", 0.0f, keysWhere) * scale_;
-                });
+            timeline.translate =
+                readKeys<PairKey>(array(timelines[i], "translate", keysWhere), keysWhere, lastKey,
+                                  [&](const Value& v, PairKey& k) {
+                                      k.x = number(v, "x", 0.0f, keysWhere) * scale_;
+                                      k.y = number(v, "y", 0.0f, keysWhere) * scale_;
+                                  });
             timeline.scale = readKeys<PairKey>(array(timelines[i], "scale", keysWhere), keysWhere,
                                                lastKey, [&](const Value& v, PairKey& k) {
                                                    k.x = number(v, "x", 1.0f, keysWhere);
@@ -321,9 +321,11 @@ class SkeletonJsonReader {
                 continue;
             }
             const std::string keysWhere = where + " slot \"" + slotName + "\"";
-            timeline.keys = readKeys<AttachmentKey>(
-                array(timelines[i], "attachment", keysWhere), keysWhere, lastKey,
-                [&](const Value& v, AttachmentKey& k) { k.attachment = text(v, "name", keysWhere); });
+            timeline.keys =
+                readKeys<AttachmentKey>(array(timelines[i], "attachment", keysWhere), keysWhere,
+                                        lastKey, [&](const Value& v, AttachmentKey& k) {
+                                            k.attachment = text(v, "name", keysWhere);
+                                        });
             animation.attachments.push_back(std::move(timeline));
         }
     }
@@ -331,8 +333,8 @@ class SkeletonJsonReader {
     void readEventKeys(const Value& keys, const std::string& where, AnimationData& animation,
                        float& lastKey) {
         const std::string keysWhere = where + " events";
-        std::vector<EventKey> events = readKeys<EventKey>(
-            keys, keysWhere, lastKey, [&](const Value& v, EventKey& k) {
+        std::vector<EventKey> events =
+            readKeys<EventKey>(keys, keysWhere, lastKey, [&](const Value& v, EventKey& k) {
                 const std::string name = text(v, "name", keysWhere);
                 k.event = indexByName(data_.events_, name);
                 if (k.event < 0) {
@@ -340,10 +342,11 @@ class SkeletonJsonReader {
                     return;
                 }
                 const EventData& defaults = data_.events_[static_cast<size_t>(k.event)];
-                k.intValue = static_cast<int>(number(v, "int", static_cast<float>(defaults.intValue), keysWhere));
+                k.intValue = static_cast<int>(
+                    number(v, "int", static_cast<float>(defaults.intValue), keysWhere));
                 k.floatValue = number(v, "float", defaults.floatValue, keysWhere);
-                k.stringValue = v.HasMember("string") ? text(v, "string", keysWhere)
-                                                      : defaults.stringValue;
+                k.stringValue =
+                    v.HasMember("string") ? text(v, "string", keysWhere) : defaults.stringValue;
             });
         std::erase_if(events, [](const EventKey& key) { return key.event < 0; });
         animation.events = std::move(events);
@@ -394,8 +397,12 @@ const SkinData* SkeletonData::findSkin(std::string_view name) const {
     return index < 0 ? nullptr : &skins_[static_cast<size_t>(index)];
 }
 
-int SkeletonData::findBoneIndex(std::string_view name) const { return indexByName(bones_, name); }
+int SkeletonData::findBoneIndex(std::string_view name) const {
+    return indexByName(bones_, name);
+}
 
-int SkeletonData::findSlotIndex(std::string_view name) const { return indexByName(slots_, name); }
+int SkeletonData::findSlotIndex(std::string_view name) const {
+    return indexByName(slots_, name);
+}
 
 }  // namespace engine

@@ -46,8 +46,7 @@ std::shared_ptr<TextureAtlas> TextureAtlas::parse(std::string_view text,
         } else if (keyword == "region") {
             AtlasRegion region;
             std::string rest;
-            if (!(words >> region.name >> region.x >> region.y >> region.width >>
-                  region.height) ||
+            if (!(words >> region.name >> region.x >> region.y >> region.width >> region.height) ||
                 (words >> rest) || region.width < 0 || region.height < 0) {
                 logWarning(TAG,
                            "\"%s\": line %d: a region is written \"region <name> <x> <y> "
@@ -68,8 +67,8 @@ std::shared_ptr<TextureAtlas> TextureAtlas::parse(std::string_view text,
             region.page = static_cast<int>(atlas->pages_.size()) - 1;
             atlas->regions_.push_back(std::move(region));
         } else {
-            logWarning(TAG, "\"%s\": line %d: unknown entry \"%s\"", atlasName.c_str(),
-                       lineNumber, keyword.c_str());
+            logWarning(TAG, "\"%s\": line %d: unknown entry \"%s\"", atlasName.c_str(), lineNumber,
+                       keyword.c_str());
         }
     }
     return atlas;

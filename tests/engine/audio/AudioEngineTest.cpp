@@ -7,6 +7,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 
 namespace engine {
 namespace {
@@ -72,6 +73,20 @@ TEST_F(AudioEngineTest, EffectHandlesAreUniqueOverManyPlaysAndStops) {
     audio()->reset();
     audio()->setPathResolver([this](const std::string& name) { return files_.resolve(name); });
     EXPECT_FALSE(seen.contains(audio()->playEffect("sfx/click.ogg")));
+}
+
+TEST_F(AudioEngineTest, TheDefaultResolverUsesTheEngineSearchPaths) {
+    audio()->setPathResolver(nullptr);
+    FileUtils* fileUtils = FileUtils::getInstance();
+    fileUtils->reset();
+    fileUtils->setResourceRoot(files_.folder().string());
+    fileUtils->addSearchPath("sfx", true);
+    EXPECT_NE(audio()->playEffect("click.ogg"), 0u);
+    EXPECT_NE(audio()->playEffect("sfx/click.ogg"), 0u);
+    EXPECT_EQ(audio()->playEffect("../click.ogg"), 0u);
+    fileUtils->reset();
+    EXPECT_GE(log_.problemCount(), 1u);
+    log_.clear();
 }
 
 TEST_F(AudioEngineTest, PlayEffectRecordsFileOptionsAndLiveState) {

@@ -17,9 +17,9 @@ constexpr float FRAME = 1.0f / 60.0f;
 class AnimationStateTest : public ::testing::Test {
   protected:
     AnimationStateTest()
-        : data_(SkeletonData::parse(
-              test::TEST_SKELETON, TextureAtlas::parse(test::TEST_ATLAS, "test.atlas"), 1.0f,
-              "skeleton/test/test.json")),
+        : data_(SkeletonData::parse(test::TEST_SKELETON,
+                                    TextureAtlas::parse(test::TEST_ATLAS, "test.atlas"), 1.0f,
+                                    "skeleton/test/test.json")),
           state_(data_),
           skeleton_(data_) {}
 
@@ -67,8 +67,8 @@ TEST_F(AnimationStateTest, ALoopingAnimationCompletesAtEveryLoop) {
     recordCompletions();
     state_.setAnimation(0, "walk", true);  // 0.5 s a loop
     step(150);
-    EXPECT_EQ(completions_, (std::vector<std::string>{"walk@30", "walk@60", "walk@90",
-                                                      "walk@120", "walk@150"}));
+    EXPECT_EQ(completions_,
+              (std::vector<std::string>{"walk@30", "walk@60", "walk@90", "walk@120", "walk@150"}));
     // One long frame spanning several loops reports each of them.
     completions_.clear();
     state_.update(1.25f);
@@ -196,9 +196,8 @@ TEST_F(AnimationStateTest, EventsFireAtTheirTimeWithTheirValues) {
 TEST_F(AnimationStateTest, AnEventListenerThatReplacesTheTrackStopsTheOldEntry) {
     int completions = 0;
     state_.setCompleteListener([&](TrackEntry*) { ++completions; });
-    state_.setEventListener("step", [&](TrackEntry*, const SkeletonEvent&) {
-        state_.setAnimation(0, "walk", false);
-    });
+    state_.setEventListener(
+        "step", [&](TrackEntry*, const SkeletonEvent&) { state_.setAnimation(0, "walk", false); });
     state_.setAnimation(0, "wave", false);
     state_.update(2.0f);  // passes the event and the end in one frame
     EXPECT_EQ(state_.getCurrent(0)->getAnimationName(), "walk");
@@ -230,8 +229,11 @@ TEST_F(AnimationStateTest, ApplyPosesBonesAndSwitchesAttachmentsOverTime) {
         bool hatShown;
     };
     // Setup rotation 90 plus the keyed angle; the hat shows from 0.25 s to 0.75 s.
-    const Case cases[] = {{0, 90.0f, false}, {15, 135.0f, true}, {15, 180.0f, true},
-                          {15, 135.0f, false}, {15, 90.0f, false}};
+    const Case cases[] = {{0, 90.0f, false},
+                          {15, 135.0f, true},
+                          {15, 180.0f, true},
+                          {15, 135.0f, false},
+                          {15, 90.0f, false}};
     for (const Case& c : cases) {
         step(c.frames);
         SCOPED_TRACE(frame_);
