@@ -1,0 +1,321 @@
+// The director: scene changes, the frame order, the engine-thread queue and the test reset.
+#include "engine/scene/Director.h"
+
+#include <unordered_set>
+
+#include "engine/base/Assert.h"
+#include "engine/base/Log.h"
+#include "engine/base/ReleasePool.h"
+#include "engine/scene/ActionManager.h"
+#include "engine/scene/GLView.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+namespace {
+
+#ifdef NDEBUG
+constexpr bool VALIDATION_BY_DEFAULT = false;
+#else
+constexpr bool VALIDATION_BY_DEFAULT = true;
+#endif
+
+void drainReleasePool() {
+    // Objects freed by a drain may autorelease others; a few rounds empty the pool.
+    for (int round = 0; round < 8 && ReleasePool::current().size() > 0; ++round) {
+        ReleasePool::current().drain();
+    }
+}
+
+}  // namespace
+
+Director* Director::getInstance() {
+    // Never destroyed: nodes released during exit still reach the scheduler safely.
+    static Director* const instance = new Director();
+    return instance;
+}
+
+Director::Director() : actionManager_(new ActionManager()), validation_(VALIDATION_BY_DEFAULT) {
+    registerEngineEntries();
+}
+
+Director::~Director() = default;
+
+void Director::registerEngineEntries() {
+    ActionManager* manager = actionManager_;
+    scheduler_.scheduleUpdate([manager](float dt) { manager->update(dt); }, manager,
+                              UpdatePhase::Actions, false);
+}
+
+// ---- Scenes ---------------------------------------------------------------------------------
+
+void Director::runWithScene(Scene* scene) {
+    engineAssert(scene != nullptr, "Director::runWithScene: the scene is null");
+    engineAssert(scenes_.empty(), "Director::runWithScene: a scene already runs; replace it");
+    if (!scene || !scenes_.empty()) {
+        return;
+    }
+    scenes_.emplace_back(scene);
+    scene->onEnter();
+}
+
+void Director::replaceScene(Scene* scene) {
+    engineAssert(scene != nullptr, "Director::replaceScene: the scene is null");
+    if (scene) {
+        pendingChanges_.push_back({ChangeKind::Replace, RefPtr<Scene>(scene)});
+    }
+}
+
+void Director::pushScene(Scene* scene) {
+    engineAssert(scene != nullptr, "Director::pushScene: the scene is null");
+    if (scene) {
+        pendingChanges_.push_back({ChangeKind::Push, RefPtr<Scene>(scene)});
+    }
+}
+
+void Director::popScene() {
+    pendingChanges_.push_back({ChangeKind::Pop, nullptr});
+}
+
+void Director::finishTransition(Scene* transition) {
+    pendingChanges_.push_back({ChangeKind::FinishTransition, RefPtr<Scene>(transition)});
+}
+
+Scene* Director::getRunningScene() const {
+    return scenes_.empty() ? nullptr : scenes_.back().get();
+}
+
+void Director::applySceneChanges() {
+    if (applyingChanges_) {
+        return;  // a change asked from inside onEnter/onExit joins the running loop
+    }
+    applyingChanges_ = true;
+    while (!pendingChanges_.empty()) {
+        const SceneChange change = std::move(pendingChanges_.front());
+        pendingChanges_.pop_front();
+        applyChange(change);
+    }
+    applyingChanges_ = false;
+}
+
+void Director::applyChange(const SceneChange& change) {
+    switch (change.kind) {
+        case ChangeKind::Replace: {
+            if (scenes_.empty()) {
+                scenes_.push_back(change.scene);
+                change.scene->onEnter();
+                return;
+            }
+            RefPtr<Scene> old = std::move(scenes_.back());
+            scenes_.pop_back();
+            if (old->isRunning()) {
+                old->onExit();
+            }
+            old->cleanup();
+            old.reset();  // released before the new scene enters
+            scenes_.push_back(change.scene);
+            change.scene->onEnter();
+            return;
+        }
+        case ChangeKind::Push: {
+            if (!scenes_.empty() && scenes_.back()->isRunning()) {
+                scenes_.back()->onExit();
+            }
+            scenes_.push_back(change.scene);
+            change.scene->onEnter();
+            return;
+        }
+        case ChangeKind::Pop: {
+            if (scenes_.size() <= 1) {
+                logWarning("scene", "popScene: the last scene stays; replace it instead");
+                return;
+            }
+            RefPtr<Scene> old = std::move(scenes_.back());
+            scenes_.pop_back();
+            if (old->isRunning()) {
+                old->onExit();
+            }
+            old->cleanup();
+            old.reset();
+            scenes_.back()->onEnter();
+            return;
+        }
+        case ChangeKind::FinishTransition:
+            return;
+    }
+}
+
+bool Director::isInTransition() const {
+    return false;
+}
+
+// ---- The frame ------------------------------------------------------------------------------
+
+void Director::step(float dt) {
+    engineAssert(!stepping_, "Director::step called from inside a frame");
+    if (!animating_ || stepping_) {
+        return;
+    }
+    stepping_ = true;
+    if (nextDeltaIsZero_) {
+        dt = 0.0f;
+        nextDeltaIsZero_ = false;
+    }
+    deltaTime_ = dt;
+    // Everything scheduled or run from here on, in this frame, first counts in the next one.
+    scheduler_.beginFrame();
+    actionManager_->beginFrame();
+    runQueuedFunctions();
+    applySceneChanges();
+    scheduler_.update(dt);
+    applySceneChanges();
+    drainReleasePool();
+    ++totalFrames_;
+    stepping_ = false;
+    if (validation_) {
+        validate();
+    }
+}
+
+void Director::stopAnimation() {
+    animating_ = false;
+}
+
+void Director::startAnimation() {
+    if (!animating_) {
+        animating_ = true;
+        nextDeltaIsZero_ = true;
+    }
+}
+
+void Director::drawScene(Renderer& renderer) {
+    if (Scene* scene = getRunningScene()) {
+        const RefPtr<Scene> held(scene);
+        scene->visit(renderer, AffineTransform::IDENTITY);
+    }
+}
+
+void Director::runInEngineThread(std::function<void()> function) {
+    if (!function) {
+        return;
+    }
+    const std::lock_guard<std::mutex> lock(queueMutex_);
+    queued_.push_back(std::move(function));
+}
+
+void Director::runQueuedFunctions() {
+    std::vector<std::function<void()>> functions;
+    {
+        const std::lock_guard<std::mutex> lock(queueMutex_);
+        functions.swap(queued_);
+    }
+    // Functions queued by these run in the next frame.
+    for (const auto& function : functions) {
+        function();
+    }
+}
+
+// ---- View and settings ----------------------------------------------------------------------
+
+void Director::setOpenGLView(GLView* view) {
+    view_ = view;
+}
+
+Size Director::getWinSize() const {
+    return view_ ? view_->getDesignResolutionSize() : Size::ZERO;
+}
+
+Size Director::getVisibleSize() const {
+    return view_ ? view_->getVisibleSize() : Size::ZERO;
+}
+
+Vec2 Director::getVisibleOrigin() const {
+    return view_ ? view_->getVisibleOrigin() : Vec2::ZERO;
+}
+
+void Director::setAnimationInterval(float seconds) {
+    if (!(seconds > 0.0f)) {
+        logWarning("scene", "animation interval %g refused, keeping %g", seconds,
+                   animationInterval_);
+        return;
+    }
+    animationInterval_ = seconds;
+}
+
+// ---- Tests ----------------------------------------------------------------------------------
+
+void Director::reset() {
+    engineAssert(!stepping_, "Director::reset called from inside a frame");
+    pendingChanges_.clear();
+    while (!scenes_.empty()) {
+        RefPtr<Scene> scene = std::move(scenes_.back());
+        scenes_.pop_back();
+        if (scene->isRunning()) {
+            scene->onExit();
+        }
+        scene->cleanup();
+    }
+    pendingChanges_.clear();
+    actionManager_->reset();
+    scheduler_.reset();
+    registerEngineEntries();
+    {
+        const std::lock_guard<std::mutex> lock(queueMutex_);
+        queued_.clear();
+    }
+    view_.reset();
+    GLView::setGLContextAttrs({});
+    animating_ = true;
+    nextDeltaIsZero_ = false;
+    displayStats_ = false;
+    animationInterval_ = 1.0f / 60.0f;
+    deltaTime_ = 0.0f;
+    totalFrames_ = 0;
+    validation_ = VALIDATION_BY_DEFAULT;
+    drainReleasePool();
+}
+
+// ---- Validation -----------------------------------------------------------------------------
+
+namespace {
+
+void validateSubtree(const Node* node, bool shouldRun, std::unordered_set<const Node*>& seen) {
+    engineAssert(seen.insert(node).second, "tree: a node is reachable twice");
+    engineAssert(node->getReferenceCount() > 0, "tree: a node in the tree has no reference");
+    engineAssert(node->isRunning() == shouldRun,
+                 shouldRun ? "tree: a node of the running scene is not running"
+                           : "tree: a node off the running scene is running");
+    if (shouldRun) {
+        const Director* director = Director::getInstance();
+        const Scheduler* scheduler = director->getScheduler();
+        if (scheduler->getEntryCount(node) > 0) {
+            engineAssert(scheduler->isTargetPaused(node) == node->isPaused(),
+                         "tree: a node's schedules disagree with its pause state");
+        }
+        const ActionManager* actions = director->getActionManager();
+        if (actions->getNumberOfRunningActionsInTarget(node) > 0) {
+            engineAssert(actions->isTargetPaused(node) == node->isPaused(),
+                         "tree: a node's actions disagree with its pause state");
+        }
+    }
+    for (const Node* child : node->getChildren()) {
+        engineAssert(child->getParent() == node, "tree: a child does not name its parent");
+        validateSubtree(child, shouldRun, seen);
+    }
+}
+
+}  // namespace
+
+void Director::validate() const {
+    std::unordered_set<const Node*> seen;
+    for (size_t i = 0; i < scenes_.size(); ++i) {
+        const Scene* scene = scenes_[i].get();
+        engineAssert(scene->getParent() == nullptr, "tree: a scene has a parent");
+        const bool top = i + 1 == scenes_.size();
+        validateSubtree(scene, top, seen);
+    }
+    scheduler_.validate();
+    actionManager_->validate();
+}
+
+}  // namespace engine

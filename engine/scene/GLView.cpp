@@ -1,0 +1,93 @@
+// Frame size, design resolution and the show-all fit.
+#include "engine/scene/GLView.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+
+GLContextAttrs& contextAttrsSlot() {
+    static GLContextAttrs attributes;
+    return attributes;
+}
+
+}  // namespace
+
+GLView* GLView::create(const std::string& name) {
+    return create(name, DEFAULT_FRAME_SIZE);
+}
+
+GLView* GLView::create(const std::string& name, const Size& frameSize) {
+    auto* view = new GLView(name, frameSize);
+    view->autorelease();
+    return view;
+}
+
+void GLView::setGLContextAttrs(const GLContextAttrs& attributes) {
+    contextAttrsSlot() = attributes;
+}
+
+GLContextAttrs GLView::getGLContextAttrs() {
+    return contextAttrsSlot();
+}
+
+GLView::GLView(const std::string& name, const Size& frameSize)
+    : name_(name), frameSize_(DEFAULT_FRAME_SIZE) {
+    setFrameSize(frameSize.width, frameSize.height);
+}
+
+void GLView::setFrameSize(float width, float height) {
+    if (!(width > 0.0f) || !(height > 0.0f)) {
+        logWarning("scene", "view \"%s\": frame size %g x %g refused, keeping %g x %g",
+                   name_.c_str(), width, height, frameSize_.width, frameSize_.height);
+        return;
+    }
+    frameSize_ = {width, height};
+    updateScale();
+}
+
+void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
+    if (!(width > 0.0f) || !(height > 0.0f)) {
+        logWarning("scene", "view \"%s\": design resolution %g x %g refused", name_.c_str(), width,
+                   height);
+        return;
+    }
+    designSize_ = {width, height};
+    policy_ = policy;
+    hasDesignResolution_ = true;
+    updateScale();
+}
+
+Size GLView::getDesignResolutionSize() const {
+    return hasDesignResolution_ ? designSize_ : frameSize_;
+}
+
+void GLView::updateScale() {
+    const Size design = getDesignResolutionSize();
+    const float scale =
+        std::min(frameSize_.width / design.width, frameSize_.height / design.height);
+    scaleX_ = scale;
+    scaleY_ = scale;
+    const float viewportWidth = design.width * scale;
+    const float viewportHeight = design.height * scale;
+    viewport_ = Rect((frameSize_.width - viewportWidth) * 0.5f,
+                     (frameSize_.height - viewportHeight) * 0.5f, viewportWidth, viewportHeight);
+}
+
+Size GLView::getVisibleSize() const {
+    return getDesignResolutionSize();
+}
+
+Vec2 GLView::getVisibleOrigin() const {
+    return Vec2::ZERO;
+}
+
+Vec2 GLView::convertFramePointToDesign(const Vec2& framePoint) const {
+    const float yUp = frameSize_.height - framePoint.y;
+    return {(framePoint.x - viewport_.origin.x) / scaleX_, (yUp - viewport_.origin.y) / scaleY_};
+}
+
+}  // namespace engine

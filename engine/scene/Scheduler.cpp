@@ -1,0 +1,374 @@
+// Scheduler bookkeeping: entries live in per-phase lists (registration order) and are indexed
+// per target for look-ups; removal marks an entry and the list is compacted after the frame.
+#include "engine/scene/Scheduler.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Assert.h"
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+struct Scheduler::Entry {
+    Ref* target = nullptr;
+    std::shared_ptr<const bool> alive;  // null for engine entries (no target)
+    std::string key;                    // empty for update entries
+    // Shared so that a callback that reschedules or unschedules itself stays alive until it
+    // returns.
+    std::shared_ptr<SchedulerCallback> callback;
+    UpdatePhase phase = UpdatePhase::Timers;
+    bool isUpdate = false;
+    float interval = 0.0f;
+    float delay = 0.0f;
+    float elapsed = 0.0f;
+    unsigned repeat = REPEAT_FOREVER;
+    unsigned timesFired = 0;
+    bool useDelay = false;
+    bool paused = false;
+    bool removed = false;
+    // The frame in which the entry was (re)armed; it does not count time in that frame.
+    uint64_t armedFrame = 0;
+};
+
+struct Scheduler::TargetRecord {
+    std::vector<Entry*> entries;  // registration order
+    std::shared_ptr<const bool> alive;
+    bool paused = false;
+};
+
+Scheduler::Scheduler() = default;
+Scheduler::~Scheduler() = default;
+
+Scheduler::Entry* Scheduler::findTimer(const Ref* target, const std::string& key) const {
+    const auto found = targets_.find(target);
+    if (found == targets_.end()) {
+        return nullptr;
+    }
+    for (Entry* entry : found->second.entries) {
+        if (!entry->isUpdate && entry->key == key) {
+            return entry;
+        }
+    }
+    return nullptr;
+}
+
+Scheduler::Entry* Scheduler::findUpdate(const Ref* target) const {
+    const auto found = targets_.find(target);
+    if (found == targets_.end()) {
+        return nullptr;
+    }
+    for (Entry* entry : found->second.entries) {
+        if (entry->isUpdate) {
+            return entry;
+        }
+    }
+    return nullptr;
+}
+
+Scheduler::TargetRecord& Scheduler::recordFor(Ref* target, bool paused) {
+    auto found = targets_.find(target);
+    if (found != targets_.end() && found->second.alive && !*found->second.alive) {
+        // The address belongs to a new object: the entries of the destroyed one go first.
+        const std::vector<Entry*> stale = found->second.entries;
+        for (Entry* entry : stale) {
+            removeEntry(entry);
+        }
+        found = targets_.find(target);
+    }
+    if (found == targets_.end()) {
+        TargetRecord record;
+        record.alive = target ? target->getAliveFlag() : nullptr;
+        record.paused = target ? paused : false;
+        found = targets_.emplace(target, std::move(record)).first;
+    }
+    return found->second;
+}
+
+void Scheduler::addEntry(std::unique_ptr<Entry> entry) {
+    TargetRecord& record = recordFor(entry->target, entry->paused);
+    entry->paused = record.paused;
+    entry->alive = record.alive;
+    entry->armedFrame = frame_;
+    record.entries.push_back(entry.get());
+    phases_[static_cast<int>(entry->phase)].push_back(std::move(entry));
+}
+
+void Scheduler::schedule(SchedulerCallback callback, Ref* target, float interval, unsigned repeat,
+                         float delay, bool paused, const std::string& key) {
+    engineAssert(callback != nullptr, "Scheduler::schedule: the callback is empty");
+    engineAssert(!key.empty(), "Scheduler::schedule: the key is empty");
+    if (!callback || key.empty()) {
+        return;
+    }
+    interval = std::max(interval, 0.0f);
+    delay = std::max(delay, 0.0f);
+
+    const bool targetPaused = recordFor(target, paused).paused;
+    Entry* entry = findTimer(target, key);
+    if (!entry) {
+        auto created = std::make_unique<Entry>();
+        created->target = target;
+        created->key = key;
+        created->paused = targetPaused;
+        entry = created.get();
+        addEntry(std::move(created));
+    }
+    entry->callback = std::make_shared<SchedulerCallback>(std::move(callback));
+    entry->interval = interval;
+    entry->repeat = repeat;
+    entry->delay = delay;
+    entry->useDelay = delay > 0.0f;
+    entry->elapsed = 0.0f;
+    entry->timesFired = 0;
+    entry->armedFrame = frame_;
+}
+
+void Scheduler::scheduleUpdate(SchedulerCallback callback, Ref* target, UpdatePhase phase,
+                               bool paused) {
+    engineAssert(callback != nullptr, "Scheduler::scheduleUpdate: the callback is empty");
+    if (!callback) {
+        return;
+    }
+    const bool targetPaused = recordFor(target, paused).paused;
+    Entry* entry = findUpdate(target);
+    if (entry && entry->phase != phase) {
+        removeEntry(entry);
+        entry = nullptr;
+    }
+    if (!entry) {
+        auto created = std::make_unique<Entry>();
+        created->target = target;
+        created->isUpdate = true;
+        created->phase = phase;
+        created->paused = targetPaused;
+        entry = created.get();
+        addEntry(std::move(created));
+    }
+    entry->callback = std::make_shared<SchedulerCallback>(std::move(callback));
+}
+
+void Scheduler::unschedule(const std::string& key, Ref* target) {
+    if (Entry* entry = findTimer(target, key)) {
+        removeEntry(entry);
+    }
+}
+
+void Scheduler::unscheduleUpdate(Ref* target) {
+    if (Entry* entry = findUpdate(target)) {
+        removeEntry(entry);
+    }
+}
+
+void Scheduler::unscheduleAll(Ref* target) {
+    const auto found = targets_.find(target);
+    if (found == targets_.end()) {
+        return;
+    }
+    const std::vector<Entry*> entries = found->second.entries;
+    for (Entry* entry : entries) {
+        removeEntry(entry);
+    }
+}
+
+bool Scheduler::isScheduled(const std::string& key, const Ref* target) const {
+    return findTimer(target, key) != nullptr;
+}
+
+bool Scheduler::hasUpdate(const Ref* target) const {
+    return findUpdate(target) != nullptr;
+}
+
+void Scheduler::pauseTarget(Ref* target) {
+    engineAssert(target != nullptr, "Scheduler::pauseTarget: engine entries never pause");
+    const auto found = targets_.find(target);
+    if (found == targets_.end() || !target) {
+        return;
+    }
+    found->second.paused = true;
+    for (Entry* entry : found->second.entries) {
+        entry->paused = true;
+    }
+}
+
+void Scheduler::resumeTarget(Ref* target) {
+    const auto found = targets_.find(target);
+    if (found == targets_.end()) {
+        return;
+    }
+    found->second.paused = false;
+    for (Entry* entry : found->second.entries) {
+        entry->paused = false;
+    }
+}
+
+bool Scheduler::isTargetPaused(const Ref* target) const {
+    const auto found = targets_.find(target);
+    return found != targets_.end() && found->second.paused;
+}
+
+void Scheduler::removeEntry(Entry* entry) {
+    if (entry->removed) {
+        return;
+    }
+    entry->removed = true;
+    needsSweep_ = true;
+    const auto found = targets_.find(entry->target);
+    if (found != targets_.end()) {
+        std::vector<Entry*>& entries = found->second.entries;
+        entries.erase(std::remove(entries.begin(), entries.end(), entry), entries.end());
+        if (entries.empty()) {
+            targets_.erase(found);
+        }
+    }
+    if (!updating_) {
+        sweep();
+    }
+}
+
+void Scheduler::fire(Entry* entry, float dt) {
+    // Hold the callback and the target for the call: either may be dropped from inside it.
+    const std::shared_ptr<SchedulerCallback> callback = entry->callback;
+    const RefPtr<Ref> holdTarget(entry->target);
+    (*callback)(dt);
+}
+
+void Scheduler::beginFrame() {
+    ++frame_;
+    frameOpen_ = true;
+}
+
+void Scheduler::update(float dt) {
+    engineAssert(!updating_, "Scheduler::update called from inside a scheduler callback");
+    if (updating_) {
+        return;
+    }
+    if (!frameOpen_) {
+        beginFrame();
+    }
+    frameOpen_ = false;
+    updating_ = true;
+    for (auto& list : phases_) {
+        // Indexed: callbacks may append entries (they are armed for the next frame).
+        for (size_t i = 0; i < list.size(); ++i) {
+            Entry* entry = list[i].get();
+            if (entry->removed || entry->paused || entry->armedFrame == frame_) {
+                continue;
+            }
+            if (entry->alive && !*entry->alive) {
+                removeEntry(entry);
+                continue;
+            }
+            if (entry->isUpdate) {
+                fire(entry, dt);
+                continue;
+            }
+            entry->elapsed += dt;
+            const float threshold = entry->useDelay ? entry->delay : entry->interval;
+            if (entry->elapsed + TIME_EPSILON < threshold) {
+                continue;
+            }
+            const float sinceLastFiring = entry->elapsed;
+            float carried = entry->elapsed - threshold;
+            if (entry->interval <= 0.0f) {
+                carried = 0.0f;
+            } else if (carried >= entry->interval) {
+                // A timer fires at most once a frame; a long frame does not queue up firings.
+                carried = std::fmod(carried, entry->interval);
+            }
+            entry->elapsed = carried;
+            entry->useDelay = false;
+            const bool last = entry->repeat != REPEAT_FOREVER && entry->timesFired >= entry->repeat;
+            ++entry->timesFired;
+            if (last) {
+                // Removed before the call, so the callback may schedule the same key afresh.
+                removeEntry(entry);
+            }
+            fire(entry, sinceLastFiring);
+        }
+    }
+    updating_ = false;
+    if (needsSweep_) {
+        sweep();
+    }
+}
+
+void Scheduler::sweep() {
+    for (auto& list : phases_) {
+        list.erase(
+            std::remove_if(list.begin(), list.end(),
+                           [](const std::unique_ptr<Entry>& entry) { return entry->removed; }),
+            list.end());
+    }
+    needsSweep_ = false;
+}
+
+void Scheduler::reset() {
+    engineAssert(!updating_, "Scheduler::reset called from inside a scheduler callback");
+    targets_.clear();
+    for (auto& list : phases_) {
+        list.clear();
+    }
+    frame_ = 0;
+    frameOpen_ = false;
+    needsSweep_ = false;
+}
+
+size_t Scheduler::getEntryCount() const {
+    size_t count = 0;
+    for (const auto& [target, record] : targets_) {
+        count += record.entries.size();
+    }
+    return count;
+}
+
+size_t Scheduler::getEntryCount(const Ref* target) const {
+    const auto found = targets_.find(target);
+    return found == targets_.end() ? 0 : found->second.entries.size();
+}
+
+void Scheduler::validate() const {
+    size_t live = 0;
+    for (const auto& list : phases_) {
+        for (const auto& entry : list) {
+            if (entry->removed) {
+                engineAssert(updating_ || !needsSweep_,
+                             "scheduler: a removed entry outlived a frame");
+                continue;
+            }
+            ++live;
+            const auto found = targets_.find(entry->target);
+            engineAssert(found != targets_.end(), "scheduler: a live entry has no target record");
+            if (found == targets_.end()) {
+                continue;
+            }
+            const auto& entries = found->second.entries;
+            engineAssert(std::count(entries.begin(), entries.end(), entry.get()) == 1,
+                         "scheduler: a live entry is not indexed exactly once under its target");
+            engineAssert(entry->paused == found->second.paused,
+                         "scheduler: an entry's pause differs from its target's");
+            engineAssert(entry->callback && *entry->callback,
+                         "scheduler: an entry has no callback");
+        }
+    }
+    size_t indexed = 0;
+    for (const auto& [target, record] : targets_) {
+        engineAssert(!record.entries.empty(), "scheduler: an empty target record was kept");
+        indexed += record.entries.size();
+        size_t updates = 0;
+        for (size_t i = 0; i < record.entries.size(); ++i) {
+            const Entry* entry = record.entries[i];
+            engineAssert(!entry->removed, "scheduler: a removed entry is still indexed");
+            updates += entry->isUpdate ? 1 : 0;
+            for (size_t j = i + 1; j < record.entries.size(); ++j) {
+                engineAssert(entry->isUpdate || record.entries[j]->isUpdate ||
+                                 entry->key != record.entries[j]->key,
+                             "scheduler: a target has two entries with the same key");
+            }
+        }
+        engineAssert(updates <= 1, "scheduler: a target has two update entries");
+    }
+    engineAssert(live == indexed, "scheduler: live entries and the target index disagree");
+}
+
+}  // namespace engine

@@ -1,0 +1,284 @@
+// The scheduler: timing, keys, order, pauses off stage, clean-up, and callbacks that destroy
+// their own node or its owner.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/base/ReleasePool.h"
+#include "engine/base/Value.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using testing::EngineTest;
+using testing::FRAME;
+
+class SchedulerTiming : public EngineTest {};
+
+TEST_F(SchedulerTiming, OneSecondTimerFiresOnFrameSixtyWhateverTheDrift) {
+    // 1/60 s as the host may hand it over: rounded either way, so the float sums land just
+    // under or just over each whole second.
+    const float frameLengths[] = {FRAME, 1.0f / 60.0f + 1e-7f, 1.0f / 60.0f - 1e-7f,
+                                  static_cast<float>(1.0 / 60.0), 0.0166667f};
+    for (const float dt : frameLengths) {
+        SCOPED_TRACE(dt);
+        director()->reset();
+        director()->setValidationEnabled(true);
+        Scene* scene = runEmptyScene();
+        std::vector<int> firedOnFrames;
+        int frame = 0;
+        scene->schedule([&](float) { firedOnFrames.push_back(frame); }, 1.0f, "second");
+        for (frame = 1; frame <= 180; ++frame) {
+            director()->step(dt);
+        }
+        EXPECT_EQ(firedOnFrames, (std::vector<int>{60, 120, 180}));
+    }
+}
+
+TEST_F(SchedulerTiming, TimerStartedLateStillCountsFromItsOwnStart) {
+    Scene* scene = runEmptyScene();
+    stepFrames(1000);
+    int fired = 0;
+    scene->schedule([&](float) { ++fired; }, 0.5f, "half");
+    stepFrames(29);
+    EXPECT_EQ(fired, 0);
+    stepFrames(1);
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(SchedulerTiming, OneShotWithDelayZeroRunsInTheNextFrameNeverTheSchedulingOne) {
+    Scene* scene = runEmptyScene();
+    std::vector<std::string> order;
+    scene->scheduleOnce(
+        [&](float) {
+            order.push_back("timer");
+            // Registered after the running entry, so the loop reaches it in this frame.
+            scene->scheduleOnce([&](float) { order.push_back("once"); }, 0.0f, "once");
+        },
+        0.0f, "timer");
+    stepFrames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"timer"}));
+    stepFrames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"timer", "once"}));
+    stepFrames(3);
+    EXPECT_EQ(order, (std::vector<std::string>{"timer", "once"}));
+    EXPECT_FALSE(scene->isScheduled("once"));
+}
+
+TEST_F(SchedulerTiming, DelayThenIntervalThenRepeatCount) {
+    Scene* scene = runEmptyScene();
+    std::vector<int> frames;
+    int frame = 0;
+    // First after 0.5 s, then every 0.25 s, three firings in all.
+    scene->schedule([&](float) { frames.push_back(frame); }, 0.25f, 2, 0.5f, "beat");
+    for (frame = 1; frame <= 120; ++frame) {
+        director()->step(FRAME);
+    }
+    EXPECT_EQ(frames, (std::vector<int>{30, 45, 60}));
+    EXPECT_FALSE(scene->isScheduled("beat"));
+}
+
+TEST_F(SchedulerTiming, SecondScheduleOfAKeyUpdatesTheFirst) {
+    Scene* scene = runEmptyScene();
+    std::vector<std::string> fired;
+    scene->schedule([&](float) { fired.push_back("old"); }, 0.5f, "key");
+    stepFrames(20);
+    scene->schedule([&](float) { fired.push_back("new"); }, 0.5f, "key");
+    EXPECT_EQ(scheduler()->getEntryCount(scene), 1u);
+    stepFrames(29);
+    EXPECT_TRUE(fired.empty()) << "the update restarts the count";
+    stepFrames(1);
+    EXPECT_EQ(fired, (std::vector<std::string>{"new"}));
+}
+
+TEST_F(SchedulerTiming, EntriesOfOneFrameRunInRegistrationOrderThenActionsThenAnimation) {
+    Scene* scene = runEmptyScene();
+    Node* a = Node::create();
+    Node* b = Node::create();
+    scene->addChild(a);
+    scene->addChild(b);
+    std::vector<std::string> order;
+    scheduler()->scheduleUpdate([&](float) { order.push_back("animation"); }, a,
+                                UpdatePhase::Animation, false);
+    b->schedule([&](float) { order.push_back("b timer"); }, 0.0f, "t");
+    a->schedule([&](float) { order.push_back("a timer"); }, 0.0f, "t");
+    scheduler()->schedule([&](float) { order.push_back("engine timer"); }, nullptr, 0.0f, false,
+                          "engine");
+    stepFrames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"b timer", "a timer", "engine timer", "animation"}));
+}
+
+class SchedulerTargets : public EngineTest {};
+
+TEST_F(SchedulerTargets, SchedulesMadeBeforeANodeEntersWaitForIt) {
+    Scene* scene = runEmptyScene();
+    Node* node = Node::create();
+    const RefPtr<Node> held(node);  // off stage, only the test holds it
+    int fired = 0;
+    node->scheduleOnce([&](float) { ++fired; }, 0.0f, "hello");
+    stepFrames(5);
+    EXPECT_EQ(fired, 0);
+    scene->addChild(node);
+    stepFrames(1);
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(SchedulerTargets, LeavingTheStagePausesAndReenteringResumes) {
+    Scene* scene = runEmptyScene();
+    Node* node = Node::create();
+    scene->addChild(node);
+    const RefPtr<Node> held(node);
+    int fired = 0;
+    node->schedule([&](float) { ++fired; }, 0.0f, "tick");
+    stepFrames(2);
+    node->removeFromParentAndCleanup(false);
+    stepFrames(5);
+    EXPECT_EQ(fired, 2);
+    scene->addChild(node);
+    stepFrames(1);
+    EXPECT_EQ(fired, 3);
+
+    node->pause();
+    stepFrames(2);
+    EXPECT_EQ(fired, 3);
+    node->resume();
+    stepFrames(1);
+    EXPECT_EQ(fired, 4);
+}
+
+TEST_F(SchedulerTargets, EntriesOnOtherObjectsNeverPauseAndDieWithTheObject) {
+    runEmptyScene();
+    Integer* counter = Integer::create(0);
+    counter->retain();
+    int fired = 0;
+    scheduler()->schedule([&](float) { ++fired; }, counter, 0.0f, false, "count");
+    stepFrames(2);
+    EXPECT_EQ(fired, 2);
+    counter->release();
+    ReleasePool::current().drain();
+    stepFrames(2);
+    EXPECT_EQ(fired, 2);
+    EXPECT_EQ(scheduler()->getEntryCount(counter), 0u);
+}
+
+TEST_F(SchedulerTargets, CleanupDropsEveryScheduleOfTheSubtree) {
+    Scene* scene = runEmptyScene();
+    Node* root = Node::create();
+    Node* child = Node::create();
+    Node* grandChild = Node::create();
+    root->addChild(child);
+    child->addChild(grandChild);
+    scene->addChild(root);
+    const RefPtr<Node> held(root);
+    int fired = 0;
+    for (Node* node : {root, child, grandChild}) {
+        node->schedule([&](float) { ++fired; }, 0.0f, "tick");
+        node->scheduleUpdate();
+    }
+    stepFrames(1);
+    EXPECT_EQ(fired, 3);
+
+    root->removeFromParent();
+    for (Node* node : {root, child, grandChild}) {
+        EXPECT_FALSE(node->isScheduled("tick"));
+        EXPECT_EQ(scheduler()->getEntryCount(node), 0u);
+    }
+    scene->addChild(root);
+    stepFrames(2);
+    EXPECT_EQ(fired, 3) << "cleaned-up schedules are gone, not paused";
+}
+
+TEST_F(SchedulerTargets, UnscheduleAllLeavesOtherTargetsAlone) {
+    Scene* scene = runEmptyScene();
+    Node* other = Node::create();
+    scene->addChild(other);
+    int fired = 0;
+    scene->schedule([&](float) { ++fired; }, 0.0f, "a");
+    scene->schedule([&](float) { ++fired; }, 0.0f, "b");
+    other->schedule([&](float) { fired += 100; }, 0.0f, "a");
+    scene->unscheduleAllCallbacks();
+    stepFrames(1);
+    EXPECT_EQ(fired, 100);
+    other->unschedule("a");
+    EXPECT_FALSE(other->isScheduled("a"));
+}
+
+class SchedulerCallbacks : public EngineTest {};
+
+TEST_F(SchedulerCallbacks, CallbackRemovesAndDestroysItsOwnNode) {
+    Scene* scene = runEmptyScene();
+    bool destroyed = false;
+    Node* node = Node::create();
+    node->setDestructionCallback([&] { destroyed = true; });
+    scene->addChild(node);
+    int laterFired = 0;
+    node->schedule(
+        [&, node](float) {
+            node->removeFromParent();
+            // The node stays usable until the callback returns.
+            EXPECT_FALSE(node->isRunning());
+            EXPECT_FALSE(destroyed);
+        },
+        0.0f, "self");
+    node->schedule([&](float) { ++laterFired; }, 0.0f, "later");
+    stepFrames(2);
+    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(laterFired, 0);
+}
+
+TEST_F(SchedulerCallbacks, CallbackDestroysTheOwnerOfItsNodeAndASibling) {
+    Scene* scene = runEmptyScene();
+    Node* owner = Node::create();
+    Node* worker = Node::create();
+    Node* sibling = Node::create();
+    owner->addChild(worker);
+    owner->addChild(sibling);
+    scene->addChild(owner);
+    int ownerDestroyed = 0;
+    owner->setDestructionCallback([&] { ++ownerDestroyed; });
+    int siblingFired = 0;
+    worker->schedule([&, owner](float) { owner->removeFromParent(); }, 0.0f, "close");
+    sibling->schedule([&](float) { ++siblingFired; }, 0.0f, "tick");
+    stepFrames(3);
+    EXPECT_EQ(ownerDestroyed, 1);
+    EXPECT_EQ(siblingFired, 0) << "the sibling was cleaned up before its turn";
+}
+
+TEST_F(SchedulerCallbacks, CallbackUnschedulesAndReschedulesItself) {
+    Scene* scene = runEmptyScene();
+    std::vector<std::string> fired;
+    scene->schedule(
+        [&](float) {
+            fired.push_back("first");
+            scene->unschedule("self");
+            scene->schedule([&](float) { fired.push_back("second"); }, 0.0f, "self");
+        },
+        0.0f, "self");
+    stepFrames(3);
+    EXPECT_EQ(fired, (std::vector<std::string>{"first", "second", "second"}));
+}
+
+TEST_F(SchedulerCallbacks, UpdateEntryCallsTheNodesUpdate) {
+    class Counter : public Node {
+      public:
+        static Counter* create() { return initAndAutorelease(new Counter()); }
+        void update(float dt) override { total += dt; }
+        float total = 0.0f;
+    };
+    Scene* scene = runEmptyScene();
+    Counter* counter = Counter::create();
+    scene->addChild(counter);
+    counter->scheduleUpdate();
+    stepFrames(30);
+    EXPECT_NEAR(counter->total, 0.5f, 1e-4f);
+    counter->unscheduleUpdate();
+    stepFrames(30);
+    EXPECT_NEAR(counter->total, 0.5f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace engine
