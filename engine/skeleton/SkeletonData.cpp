@@ -28,13 +28,16 @@ int indexByName(const std::vector<T>& items, std::string_view name) {
     return -1;
 }
 
+// "#RRGGBB" or "#RRGGBBAA", as colours are written in every content file.
 bool parseHexColor(const std::string& text, Color4B& color) {
-    if (text.size() != 8 || text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#' ||
+        text.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) {
         return false;
     }
-    const unsigned long value = std::stoul(text, nullptr, 16);
-    color = Color4B(static_cast<uint8_t>(value >> 24), static_cast<uint8_t>(value >> 16),
-                    static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value));
+    const unsigned long value = std::stoul(text.substr(1), nullptr, 16);
+    const unsigned long rgba = text.size() == 7 ? (value << 8) | 0xffu : value;
+    color = Color4B(static_cast<uint8_t>(rgba >> 24), static_cast<uint8_t>(rgba >> 16),
+                    static_cast<uint8_t>(rgba >> 8), static_cast<uint8_t>(rgba));
     return true;
 }
 
@@ -163,7 +166,7 @@ class SkeletonJsonReader {
             slot.attachment = text(slots[i], "attachment", where);
             const std::string color = text(slots[i], "color", where);
             if (!color.empty() && !parseHexColor(color, slot.color)) {
-                warn("slot \"%s\": colour \"%s\" is not eight hex digits (rrggbbaa)",
+                warn("slot \"%s\": colour \"%s\" is not #RRGGBB or #RRGGBBAA",
                      slot.name.c_str(), color.c_str());
             }
             data_.slots_.push_back(std::move(slot));

@@ -55,6 +55,7 @@ TEST(SkeletonData, ReadsBonesSlotsSkinsEventsAndAnimations) {
     EXPECT_EQ(data->getBones()[2].parent, 1);
     EXPECT_EQ(data->getSlots()[1].color, Color4B(255, 0, 0, 128));
     EXPECT_EQ(data->getSlots()[2].attachment, "");
+    EXPECT_EQ(data->getSlots()[2].color, Color4B(0, 255, 0, 255));
     ASSERT_NE(data->getDefaultSkin(), nullptr);
     const RegionAttachment* arm = data->getDefaultSkin()->findAttachment(1, "arm");
     ASSERT_NE(arm, nullptr);
@@ -105,6 +106,8 @@ TEST(SkeletonData, BadContentGivesNullOrSkipsTheEntryWithOneLine) {
          "unknown event \"nope\""},
         {R"({"bones": [{"name": "a", "x": "left"}]})", true, "bone 0: \"x\" is not a number"},
         {R"({"bones": {"name": "a"}})", true, "\"bones\" is not an array"},
+        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "color": "red"}]})",
+         true, "slot \"s\": colour \"red\" is not #RRGGBB or #RRGGBBAA"},
     };
     auto atlas = TextureAtlas::parse(test::TEST_ATLAS, "t.atlas");
     for (const Case& c : cases) {

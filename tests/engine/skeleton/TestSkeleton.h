@@ -21,8 +21,8 @@ inline constexpr const char* TEST_SKELETON = R"({
   ],
   "slots": [
     {"name": "body", "bone": "body", "attachment": "body"},
-    {"name": "arm", "bone": "arm", "attachment": "arm", "color": "ff000080"},
-    {"name": "hat", "bone": "body"}
+    {"name": "arm", "bone": "arm", "attachment": "arm", "color": "#FF000080"},
+    {"name": "hat", "bone": "body", "color": "#00FF00"}
   ],
   "skins": [
     {"name": "default", "attachments": [
