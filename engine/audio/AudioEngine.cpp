@@ -6,11 +6,13 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
 
 namespace engine {
 namespace {
 
 constexpr const char* TAG = "audio";
+constexpr const char* FRAME_KEY = "engine.audio";
 
 // The engine's search paths; they also refuse names that lead outside the content folders.
 std::string resolveInSearchPaths(const std::string& name) {
@@ -53,8 +55,8 @@ void AudioEngine::preloadBackgroundMusic(const std::string& file) {
 
 void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
     AudioFile resolved;
-    if (resolve(file, resolved)) {
-        backend_->playMusic(resolved, loop);
+    if (resolve(file, resolved) && backend_->playMusic(resolved, loop)) {
+        ensureFrameUpdates();
     }
 }
 
@@ -102,7 +104,11 @@ unsigned AudioEngine::playEffect(const std::string& file, bool loop, float pitch
     // A handle is spent even when the backend refuses the file, so none is ever handed twice.
     const unsigned handle = ++lastHandle_;
     const EffectOptions options{.loop = loop, .pitch = pitch, .pan = pan, .gain = gain};
-    return backend_->playEffect(handle, resolved, options) ? handle : 0;
+    if (!backend_->playEffect(handle, resolved, options)) {
+        return 0;
+    }
+    ensureFrameUpdates();
+    return handle;
 }
 
 void AudioEngine::stopEffect(unsigned handle) {
@@ -130,6 +136,15 @@ void AudioEngine::setEffectsVolume(float volume) {
 
 void AudioEngine::update(float dt) {
     backend_->update(dt);
+}
+
+void AudioEngine::ensureFrameUpdates() {
+    // An engine entry of the director's scheduler (no target, never paused). Director::reset
+    // drops it, so every play checks that it is still there.
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    if (!scheduler->isScheduled(FRAME_KEY, nullptr)) {
+        scheduler->schedule([this](float dt) { update(dt); }, nullptr, 0.0f, false, FRAME_KEY);
+    }
 }
 
 void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {

@@ -39,7 +39,8 @@ class AudioEngine {
     float getEffectsVolume() const { return effectsVolume_; }
     void setEffectsVolume(float volume);
 
-    // Advances the backend by one frame of game time; the director calls it every frame.
+    // Advances the backend by one frame of game time. Playing registers it with the director's
+    // scheduler, so every Director::step calls it; tests of the engine alone may call it.
     void update(float dt);
 
     // The backend in use; never null. Replacing it stops everything on the old one and hands
@@ -61,6 +62,7 @@ class AudioEngine {
 
     // Fills `out`; false (after logging a missing file) when there is nothing to play.
     bool resolve(const std::string& name, AudioFile& out) const;
+    void ensureFrameUpdates();
 
     std::unique_ptr<AudioBackend> backend_;
     PathResolver resolver_;

@@ -8,6 +8,7 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
 
 namespace engine {
 namespace {
@@ -208,6 +209,26 @@ TEST_F(AudioEngineTest, EffectsThatDoNotLoopEndAfterTheirLengthOfGameTime) {
         EXPECT_NE(recorder().findLiveEffect(looping), nullptr);
         audio()->stopAllEffects();
     }
+}
+
+TEST_F(AudioEngineTest, TheDirectorsFramesAdvanceTheEffects) {
+    Director* director = Director::getInstance();
+    director->reset();
+    const unsigned handle = audio()->playEffect("sfx/click.ogg");
+    for (int frame = 0; frame < 29; ++frame) {
+        director->step(FRAME);
+    }
+    EXPECT_NE(recorder().findLiveEffect(handle), nullptr);
+    director->step(FRAME);
+    EXPECT_EQ(recorder().findLiveEffect(handle), nullptr);
+    // A reset director drops the entry; the next play puts it back.
+    director->reset();
+    const unsigned again = audio()->playEffect("sfx/click.ogg");
+    for (int frame = 0; frame < 30; ++frame) {
+        director->step(FRAME);
+    }
+    EXPECT_EQ(recorder().findLiveEffect(again), nullptr);
+    director->reset();
 }
 
 TEST_F(AudioEngineTest, PausedEffectsKeepTheirPlaceUntilResumed) {
