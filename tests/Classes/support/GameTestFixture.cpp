@@ -9,12 +9,18 @@
 #include "Entity/SoundList.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/base/ReleasePool.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
 
 namespace game::test {
 
 void GameTestFixture::SetUp() {
+    engine::Director::getInstance()->reset();
+    engine::Director::getInstance()->setValidationEnabled(true);
+    engine::Director::getInstance()->setOpenGLView(engine::GLView::create("test"));
     folder_ = std::make_unique<velunor::test::ScratchFolder>();
     engine::FileUtils::getInstance()->reset();
     engine::FileUtils::getInstance()->setResourceRoot(folder_->path());
@@ -29,6 +35,8 @@ void GameTestFixture::SetUp() {
 void GameTestFixture::TearDown() {
     EXPECT_EQ(log_.problemCount(), expectedProblems_) << "unexpected warnings in the log";
     resetGameServices();
+    engine::Director::getInstance()->reset();
+    engine::ReleasePool::current().drain();
     engine::NotificationCenter::getInstance()->reset();
     engine::AudioEngine::getInstance()->reset();
     engine::KeyValueStore::getInstance()->reset();
