@@ -1,0 +1,45 @@
+// The rasteriser's inner loops: fetch a span of texels, tint it, and blend it into a row.
+// Internal to engine/render; no virtual calls and no allocation per pixel.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/render/BlendFunc.h"
+
+namespace engine::render_detail {
+
+// Texels with the rectangle that clamped sampling stays in (inclusive bounds).
+struct TexelSource {
+    const uint32_t* texels = nullptr;
+    int width = 0;
+    int height = 0;
+    int minX = 0, maxX = 0, minY = 0, maxY = 0;
+    bool repeatS = false;
+    bool repeatT = false;
+};
+
+// Texel coordinates in 32.32 fixed point, bottom-up rows; (s, t) is the first pixel's centre
+// and (ds, dt) the step to the next pixel of the span.
+void fetchNearest(const TexelSource& src, int64_t s, int64_t t, int64_t ds, int64_t dt, int count,
+                  uint32_t* out);
+void fetchLinear(const TexelSource& src, int64_t s, int64_t t, int64_t ds, int64_t dt, int count,
+                 uint32_t* out);
+// Copies count texels of row `y` from column `x` (the caller keeps the run inside the bounds).
+void fetchRow(const TexelSource& src, int x, int y, int count, uint32_t* out);
+
+// Multiplies each pixel by a premultiplied colour.
+void modulateSpan(uint32_t* pixels, int count, uint32_t color);
+
+enum class BlendKind { Over, Copy, Add, DstAlphaZero, General };
+BlendKind classifyBlend(BlendFunc blend);
+
+// Blends count source pixels into dst. With a stencil row, only pixels whose stencil value
+// masked by `mask` equals `value` are touched.
+void blendSpan(BlendKind kind, BlendFunc blend, uint32_t* dst, const uint32_t* src, int count,
+               const uint8_t* stencil, uint8_t mask, uint8_t value);
+
+// One premultiplied pixel blended with any factors (saturating); the reference that the fast
+// paths agree with.
+uint32_t blendPixel(BlendFunc blend, uint32_t src, uint32_t dst);
+
+}  // namespace engine::render_detail

@@ -1,0 +1,528 @@
+// Scan conversion: quads and triangles become row spans over their bounding box clipped to the
+// target and the scissor; span ends are solved per row, the pixels in between stepped.
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Assert.h"
+#include "engine/base/Log.h"
+#include "engine/render/PixelMath.h"
+#include "engine/render/RasterSpans.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+using namespace render_detail;
+
+namespace {
+
+constexpr const char* TAG = "render";
+
+// The transforms of one draw in double precision: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
+struct Affine {
+    double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+    static Affine from(const AffineTransform& t) { return {t.a, t.b, t.c, t.d, t.tx, t.ty}; }
+    // `this` first, then `n`.
+    Affine then(const Affine& n) const {
+        return {n.a * a + n.c * b, n.b * a + n.d * b,          n.a * c + n.c * d,
+                n.b * c + n.d * d, n.a * tx + n.c * ty + n.tx, n.b * tx + n.d * ty + n.ty};
+    }
+    double det() const { return a * d - b * c; }
+    Affine inverted() const {
+        const double inv = 1.0 / det();
+        return {
+            d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
+    }
+    void apply(double x, double y, double& ox, double& oy) const {
+        ox = a * x + c * y + tx;
+        oy = b * x + d * y + ty;
+    }
+};
+
+// Narrows [lo, hi] to the integers i where inside(i) holds, knowing that the set is an interval
+// and that `estimateLo`/`estimateHi` are close to its real ends.
+template <class Inside>
+void narrowSpan(int& lo, int& hi, double estimateLo, double estimateHi, Inside inside) {
+    const double low = std::max(static_cast<double>(lo), std::floor(estimateLo) - 1.0);
+    const double high = std::min(static_cast<double>(hi), std::ceil(estimateHi) + 1.0);
+    if (low > high) {
+        hi = lo - 1;
+        return;
+    }
+    int l = static_cast<int>(low);
+    int h = static_cast<int>(high);
+    while (l <= h && !inside(l)) {
+        ++l;
+    }
+    while (h >= l && !inside(h)) {
+        --h;
+    }
+    lo = l;
+    hi = h;
+}
+
+// Pixels i in [lo, hi] whose centre gives f = f0 + df * i with 0 <= f < 1.
+void spanInUnitRange(double f0, double df, int& lo, int& hi) {
+    auto inside = [f0, df](int i) {
+        const double f = f0 + df * i;
+        return f >= 0.0 && f < 1.0;
+    };
+    if (std::fabs(df) < 1e-12) {
+        if (!inside(lo)) {
+            hi = lo - 1;
+        }
+        return;
+    }
+    double e0 = -f0 / df;
+    double e1 = (1.0 - f0) / df;
+    if (e0 > e1) {
+        std::swap(e0, e1);
+    }
+    narrowSpan(lo, hi, e0, e1, inside);
+}
+
+// Pixels i in [lo, hi] whose centre lies on the inner side of edge e = e0 + de * i (zero counts
+// when `includeZero`).
+void spanInsideEdge(double e0, double de, bool includeZero, int& lo, int& hi) {
+    auto inside = [e0, de, includeZero](int i) {
+        const double e = e0 + de * i;
+        return e > 0.0 || (includeZero && e == 0.0);
+    };
+    if (std::fabs(de) < 1e-12) {
+        if (!inside(lo)) {
+            hi = lo - 1;
+        }
+        return;
+    }
+    const double root = -e0 / de;
+    if (de > 0) {
+        narrowSpan(lo, hi, root, static_cast<double>(hi), inside);
+    } else {
+        narrowSpan(lo, hi, static_cast<double>(lo), root, inside);
+    }
+}
+
+inline int64_t toFixed(double v) {
+    return static_cast<int64_t>(std::llround(v * 4294967296.0));
+}
+
+bool nearInteger(double v) {
+    return std::fabs(v - std::round(v)) < 1e-6;
+}
+
+int clampIndex(double v, int maxIndex) {
+    if (!(v > 0)) {
+        return 0;
+    }
+    return v > maxIndex ? maxIndex : static_cast<int>(v);
+}
+
+}  // namespace
+
+struct Renderer::SpanOutput {
+    bool discard = false;
+    bool stencilWrite = false;
+    uint8_t bit = 0;
+    bool alphaTest = true;
+    uint8_t thresholdByte = 0;
+    BlendKind kind = BlendKind::Over;
+    BlendFunc blend;
+    bool stencilTest = false;
+};
+
+void Renderer::setTarget(uint32_t* pixels, int width, int height) {
+    engineAssert(pixels || width == 0 || height == 0, "Renderer::setTarget without pixels");
+    engineAssert(stencilLevels_.empty() && scissorStack_.empty(),
+                 "Renderer::setTarget inside a clip");
+    pixels_ = pixels;
+    width_ = pixels ? width : 0;
+    height_ = pixels ? height : 0;
+    scissorEnabled_ = false;
+    scissorRect_ = Rect::ZERO;
+    scissorStack_.clear();
+    stencilLevels_.clear();
+    stencilTestMask_ = stencilTestValue_ = 0;
+    stencilCleared_ = false;
+    scratch_.resize(static_cast<size_t>(std::max(width_, 1)));
+    drawCalls_ = 0;
+}
+
+void Renderer::clear(Color4B color) {
+    if (!pixels_) {
+        return;
+    }
+    std::fill(pixels_, pixels_ + static_cast<size_t>(width_) * height_, premultiply(color));
+}
+
+PixelRect Renderer::clipRect() const {
+    PixelRect clip{0, 0, width_, height_};
+    if (scissorEnabled_) {
+        const Rect box = view_.applyToRect(scissorRect_);
+        clip.x0 = std::max(clip.x0, static_cast<int>(std::ceil(box.getMinX() - 0.5f)));
+        clip.x1 = std::min(clip.x1, static_cast<int>(std::ceil(box.getMaxX() - 0.5f)));
+        clip.y0 = std::max(clip.y0, static_cast<int>(std::ceil(box.getMinY() - 0.5f)));
+        clip.y1 = std::min(clip.y1, static_cast<int>(std::ceil(box.getMaxY() - 0.5f)));
+    }
+    return clip;
+}
+
+// --- scissor ---------------------------------------------------------------------------------
+
+void Renderer::setScissorEnabled(bool enabled) {
+    scissorEnabled_ = enabled;
+}
+
+void Renderer::setScissorRect(const Rect& worldRect) {
+    scissorRect_ = worldRect;
+}
+
+void Renderer::pushScissor(const Rect& worldRect) {
+    scissorStack_.push_back({scissorEnabled_, scissorRect_});
+    Rect rect = worldRect;
+    if (scissorEnabled_) {
+        const float x0 = std::max(rect.getMinX(), scissorRect_.getMinX());
+        const float y0 = std::max(rect.getMinY(), scissorRect_.getMinY());
+        const float x1 = std::min(rect.getMaxX(), scissorRect_.getMaxX());
+        const float y1 = std::min(rect.getMaxY(), scissorRect_.getMaxY());
+        rect = Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+    }
+    scissorEnabled_ = true;
+    scissorRect_ = rect;
+}
+
+void Renderer::popScissor() {
+    engineAssert(!scissorStack_.empty(), "Renderer::popScissor without a push");
+    if (scissorStack_.empty()) {
+        return;
+    }
+    scissorEnabled_ = scissorStack_.back().enabled;
+    scissorRect_ = scissorStack_.back().rect;
+    scissorStack_.pop_back();
+}
+
+// --- stencil ---------------------------------------------------------------------------------
+
+void Renderer::ensureStencilBuffer() {
+    if (!stencilCleared_) {
+        stencil_.assign(static_cast<size_t>(width_) * height_, 0);
+        stencilCleared_ = true;
+    }
+}
+
+void Renderer::beginStencilMask(float alphaThreshold) {
+    StencilLevel level;
+    const int depth = getStencilDepth();
+    if (depth >= MAX_STENCIL_DEPTH || (!stencilLevels_.empty() && stencilLevels_.back().overflow)) {
+        logError(TAG, "stencil clipping nested deeper than %d levels: drawn unclipped",
+                 MAX_STENCIL_DEPTH);
+        level.overflow = true;
+    } else {
+        ensureStencilBuffer();
+        level.bit = static_cast<uint8_t>(1u << depth);
+    }
+    level.alphaTest = alphaThreshold < 1.0f;
+    level.thresholdByte =
+        static_cast<uint8_t>(std::clamp(std::floor(alphaThreshold * 255.0f), 0.0f, 255.0f));
+    level.written = {width_, height_, 0, 0};
+    stencilLevels_.push_back(level);
+    updateStencilTest();
+}
+
+void Renderer::beginStencilContent(bool inverted) {
+    engineAssert(!stencilLevels_.empty() && stencilLevels_.back().writing,
+                 "Renderer::beginStencilContent without beginStencilMask");
+    if (stencilLevels_.empty()) {
+        return;
+    }
+    stencilLevels_.back().writing = false;
+    stencilLevels_.back().inverted = inverted;
+    updateStencilTest();
+}
+
+void Renderer::endStencil() {
+    engineAssert(!stencilLevels_.empty(), "Renderer::endStencil without a level");
+    if (stencilLevels_.empty()) {
+        return;
+    }
+    const StencilLevel level = stencilLevels_.back();
+    stencilLevels_.pop_back();
+    if (!level.overflow && !level.written.isEmpty()) {
+        const uint8_t keep = static_cast<uint8_t>(~level.bit);
+        for (int y = level.written.y0; y < level.written.y1; ++y) {
+            uint8_t* row = stencil_.data() + static_cast<size_t>(y) * width_;
+            for (int x = level.written.x0; x < level.written.x1; ++x) {
+                row[x] &= keep;
+            }
+        }
+    }
+    updateStencilTest();
+}
+
+void Renderer::updateStencilTest() {
+    stencilTestMask_ = stencilTestValue_ = 0;
+    for (const StencilLevel& level : stencilLevels_) {
+        if (level.overflow || level.writing) {
+            continue;
+        }
+        stencilTestMask_ |= level.bit;
+        if (!level.inverted) {
+            stencilTestValue_ |= level.bit;
+        }
+    }
+}
+
+void Renderer::noteStencilWrite(int y, int x0, int x1) {
+    PixelRect& r = stencilLevels_.back().written;
+    r.x0 = std::min(r.x0, x0);
+    r.x1 = std::max(r.x1, x1);
+    r.y0 = std::min(r.y0, y);
+    r.y1 = std::max(r.y1, y + 1);
+}
+
+// --- spans -----------------------------------------------------------------------------------
+
+Renderer::SpanOutput Renderer::makeOutput(BlendFunc blend) {
+    SpanOutput out;
+    if (!stencilLevels_.empty() && stencilLevels_.back().writing) {
+        const StencilLevel& level = stencilLevels_.back();
+        out.discard = level.overflow;
+        out.stencilWrite = true;
+        out.bit = level.bit;
+        out.alphaTest = level.alphaTest;
+        out.thresholdByte = level.thresholdByte;
+        return out;
+    }
+    out.blend = blend;
+    out.kind = classifyBlend(blend);
+    out.stencilTest = stencilTestMask_ != 0;
+    return out;
+}
+
+void Renderer::writeSpan(int y, int x0, int count, const uint32_t* src, const SpanOutput& out) {
+    const size_t offset = static_cast<size_t>(y) * width_ + x0;
+    if (out.stencilWrite) {
+        uint8_t* row = stencil_.data() + offset;
+        for (int i = 0; i < count; ++i) {
+            if (!out.alphaTest || pixelA(src[i]) > out.thresholdByte) {
+                row[i] |= out.bit;
+            }
+        }
+        noteStencilWrite(y, x0, x0 + count);
+        return;
+    }
+    const uint8_t* stencil = out.stencilTest ? stencil_.data() + offset : nullptr;
+    blendSpan(out.kind, out.blend, pixels_ + offset, src, count, stencil, stencilTestMask_,
+              stencilTestValue_);
+}
+
+// --- quads -----------------------------------------------------------------------------------
+
+void Renderer::drawQuad(const TexturedQuad& q) {
+    const double qw = q.quad.size.width;
+    const double qh = q.quad.size.height;
+    if (!pixels_ || !(qw > 0) || !(qh > 0)) {
+        return;
+    }
+    const SpanOutput out = makeOutput(q.blend);
+    const uint32_t color = premultiply(q.color);
+    if (out.discard || (!out.stencilWrite && color == 0 &&
+                        (out.kind == BlendKind::Over || out.kind == BlendKind::Add))) {
+        return;
+    }
+    const PixelRect clip = clipRect();
+    if (clip.isEmpty()) {
+        return;
+    }
+    const Affine toPixel = Affine::from(q.transform).then(Affine::from(view_));
+    if (std::fabs(toPixel.det()) < 1e-12) {
+        return;
+    }
+    double minX = 1e30, minY = 1e30, maxX = -1e30, maxY = -1e30;
+    for (int corner = 0; corner < 4; ++corner) {
+        double x, y;
+        toPixel.apply(q.quad.origin.x + ((corner & 1) ? qw : 0.0),
+                      q.quad.origin.y + ((corner & 2) ? qh : 0.0), x, y);
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    }
+    const int rowBegin = std::max(clip.y0, static_cast<int>(std::max(std::floor(minY), -1e9)));
+    const int rowEnd = std::min(clip.y1, static_cast<int>(std::min(std::ceil(maxY), 1e9)));
+    const int colBegin = std::max(clip.x0, static_cast<int>(std::max(std::floor(minX), -1e9)));
+    const int colEnd = std::min(clip.x1, static_cast<int>(std::min(std::ceil(maxX), 1e9)));
+    if (rowBegin >= rowEnd || colBegin >= colEnd) {
+        return;
+    }
+    ++drawCalls_;
+
+    // Pixel -> unit square of the quad (flips applied) -> texels (bottom-up rows).
+    Affine toUnit = toPixel.inverted().then(
+        {1.0 / qw, 0, 0, 1.0 / qh, -q.quad.origin.x / qw, -q.quad.origin.y / qh});
+    Affine flip;
+    if (q.flipX) {
+        flip.a = -1;
+        flip.tx = 1;
+    }
+    if (q.flipY) {
+        flip.d = -1;
+        flip.ty = 1;
+    }
+    const Affine unitToFlipped = flip;
+
+    TexelSource source;
+    Affine toTexel;
+    bool exactRows = false;
+    int exactDx = 0, exactDy = 0;
+    if (q.texture) {
+        const Texture2D& texture = *q.texture;
+        const double texH = texture.getPixelsHigh();
+        const double rx = q.textureRect.origin.x, ry = q.textureRect.origin.y;
+        const double rw = q.textureRect.size.width, rh = q.textureRect.size.height;
+        Affine texMap;
+        double spanS0, spanS1, spanT0, spanT1;
+        if (!q.textureRotated) {
+            texMap = {rw, 0, 0, rh, rx, texH - ry - rh};
+            spanS0 = rx, spanS1 = rx + rw, spanT0 = texH - ry - rh, spanT1 = texH - ry;
+        } else {
+            texMap = {0, -rw, rh, 0, rx, texH - ry};
+            spanS0 = rx, spanS1 = rx + rh, spanT0 = texH - ry - rw, spanT1 = texH - ry;
+        }
+        toTexel = toUnit.then(unitToFlipped).then(texMap);
+        source.texels = texture.getTexels().data();
+        source.width = texture.getPixelsWide();
+        source.height = texture.getPixelsHigh();
+        if (source.width <= 0 || source.height <= 0) {
+            return;
+        }
+        const TexParams& params = texture.getTexParameters();
+        source.repeatS = params.wrapS == TextureWrap::Repeat;
+        source.repeatT = params.wrapT == TextureWrap::Repeat;
+        source.minX = clampIndex(std::floor(spanS0 + 1e-6), source.width - 1);
+        source.maxX =
+            std::max(source.minX, clampIndex(std::ceil(spanS1 - 1e-6) - 1, source.width - 1));
+        source.minY = clampIndex(std::floor(spanT0 + 1e-6), source.height - 1);
+        source.maxY =
+            std::max(source.minY, clampIndex(std::ceil(spanT1 - 1e-6) - 1, source.height - 1));
+        // One texel per pixel, aligned on texel centres: rows copy straight from the texture
+        // whatever the filter.
+        exactRows = std::fabs(toTexel.a - 1) < 1e-9 && std::fabs(toTexel.d - 1) < 1e-9 &&
+                    std::fabs(toTexel.b) < 1e-9 && std::fabs(toTexel.c) < 1e-9 &&
+                    nearInteger(toTexel.tx) && nearInteger(toTexel.ty);
+        exactDx = static_cast<int>(std::lround(toTexel.tx));
+        exactDy = static_cast<int>(std::lround(toTexel.ty));
+    } else {
+        std::fill(scratch_.begin(), scratch_.end(), color);
+    }
+    const bool linear = q.texture && q.texture->getTexParameters().filter == TextureFilter::Linear;
+    uint32_t* scratch = scratch_.data();
+
+    for (int y = rowBegin; y < rowEnd; ++y) {
+        const double py = y + 0.5;
+        int lo = colBegin;
+        int hi = colEnd - 1;
+        spanInUnitRange(toUnit.a * 0.5 + toUnit.c * py + toUnit.tx, toUnit.a, lo, hi);
+        if (lo > hi) {
+            continue;
+        }
+        spanInUnitRange(toUnit.b * 0.5 + toUnit.d * py + toUnit.ty, toUnit.b, lo, hi);
+        if (lo > hi) {
+            continue;
+        }
+        const int count = hi - lo + 1;
+        if (q.texture) {
+            const int texRow = y + exactDy;
+            const int texCol = lo + exactDx;
+            if (exactRows && texRow >= source.minY && texRow <= source.maxY &&
+                texCol >= source.minX && texCol + count - 1 <= source.maxX) {
+                fetchRow(source, texCol, texRow, count, scratch);
+            } else {
+                const double px = lo + 0.5;
+                const int64_t s = toFixed(toTexel.a * px + toTexel.c * py + toTexel.tx);
+                const int64_t t = toFixed(toTexel.b * px + toTexel.d * py + toTexel.ty);
+                const int64_t ds = toFixed(toTexel.a);
+                const int64_t dt = toFixed(toTexel.b);
+                if (linear && !exactRows) {
+                    fetchLinear(source, s, t, ds, dt, count, scratch);
+                } else {
+                    fetchNearest(source, s, t, ds, dt, count, scratch);
+                }
+            }
+            modulateSpan(scratch, count, color);
+        }
+        writeSpan(y, lo, count, scratch, out);
+    }
+}
+
+// --- triangles -------------------------------------------------------------------------------
+
+void Renderer::drawTriangles(std::span<const Vec2> vertices, const AffineTransform& transform,
+                             Color4B color, BlendFunc blend) {
+    if (!pixels_ || vertices.size() < 3) {
+        return;
+    }
+    const SpanOutput out = makeOutput(blend);
+    const uint32_t premultiplied = premultiply(color);
+    if (out.discard || (!out.stencilWrite && premultiplied == 0 &&
+                        (out.kind == BlendKind::Over || out.kind == BlendKind::Add))) {
+        return;
+    }
+    const PixelRect clip = clipRect();
+    if (clip.isEmpty()) {
+        return;
+    }
+    ++drawCalls_;
+    std::fill(scratch_.begin(), scratch_.end(), premultiplied);
+    const Affine toPixel = Affine::from(transform).then(Affine::from(view_));
+    for (size_t v = 0; v + 2 < vertices.size(); v += 3) {
+        double px[3], py[3];
+        for (int k = 0; k < 3; ++k) {
+            toPixel.apply(vertices[v + k].x, vertices[v + k].y, px[k], py[k]);
+        }
+        const double area = (px[1] - px[0]) * (py[2] - py[0]) - (py[1] - py[0]) * (px[2] - px[0]);
+        if (!(std::fabs(area) > 1e-12)) {
+            continue;
+        }
+        if (area < 0) {
+            std::swap(px[1], px[2]);
+            std::swap(py[1], py[2]);
+        }
+        // Edge k runs from vertex k to k+1; the inside (counter-clockwise) is where e > 0.
+        // Pixels exactly on a left or top edge belong to this triangle, so that triangles that
+        // share an edge cover each pixel once.
+        double ex[3], ey[3], ec[3];
+        bool includeZero[3];
+        for (int k = 0; k < 3; ++k) {
+            const int n = (k + 1) % 3;
+            const double dx = px[n] - px[k];
+            const double dy = py[n] - py[k];
+            ex[k] = -dy;
+            ey[k] = dx;
+            ec[k] = dy * px[k] - dx * py[k];
+            includeZero[k] = dy < 0 || (dy == 0 && dx < 0);
+        }
+        const double minY = std::min({py[0], py[1], py[2]});
+        const double maxY = std::max({py[0], py[1], py[2]});
+        const double minX = std::min({px[0], px[1], px[2]});
+        const double maxX = std::max({px[0], px[1], px[2]});
+        const int rowBegin = std::max(clip.y0, static_cast<int>(std::max(std::floor(minY), -1e9)));
+        const int rowEnd = std::min(clip.y1, static_cast<int>(std::min(std::ceil(maxY), 1e9)));
+        const int colBegin = std::max(clip.x0, static_cast<int>(std::max(std::floor(minX), -1e9)));
+        const int colEnd = std::min(clip.x1, static_cast<int>(std::min(std::ceil(maxX), 1e9)));
+        for (int y = rowBegin; y < rowEnd; ++y) {
+            const double cy = y + 0.5;
+            int lo = colBegin;
+            int hi = colEnd - 1;
+            for (int k = 0; k < 3 && lo <= hi; ++k) {
+                spanInsideEdge(ex[k] * 0.5 + ey[k] * cy + ec[k], ex[k], includeZero[k], lo, hi);
+            }
+            if (lo <= hi) {
+                writeSpan(y, lo, hi - lo + 1, scratch_.data(), out);
+            }
+        }
+    }
+}
+
+}  // namespace engine

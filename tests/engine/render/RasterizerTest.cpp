@@ -1,0 +1,433 @@
+// The rasteriser on real pixels: coverage, sampling, tinting, blending, scissor and stencil.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <random>
+
+#include "engine/base/Log.h"
+#include "engine/render/RasterSpans.h"
+#include "tests/engine/render/RenderTestSupport.h"
+
+namespace engine {
+namespace {
+
+using render_detail::BlendKind;
+using render_detail::blendPixel;
+using render_detail::packPixel;
+using testing::Canvas;
+using testing::makeTexture;
+
+constexpr Color4B RED{255, 0, 0, 255};
+constexpr Color4B GREEN{0, 255, 0, 255};
+constexpr Color4B BLUE{0, 0, 255, 255};
+
+TexturedQuad solidQuad(Rect rect, Color4B color) {
+    TexturedQuad quad;
+    quad.quad = rect;
+    quad.color = color;
+    return quad;
+}
+
+TEST(Rasterizer, QuadCoversThePixelsWhoseCentresLieInside) {
+    Canvas canvas(10, 10);
+    canvas.renderer().drawQuad(solidQuad({2.0f, 3.0f, 4.0f, 4.0f}, RED));
+    int covered = 0;
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 10; ++x) {
+            const bool inside = x >= 2 && x < 6 && y >= 3 && y < 7;
+            EXPECT_EQ(canvas.colorAt(x, y), inside ? RED : Color4B::TRANSPARENT) << x << "," << y;
+            covered += inside;
+        }
+    }
+    EXPECT_EQ(covered, 16);
+    // Half a pixel off the grid: the centres at x = 2.5 .. 5.5 are still the ones inside.
+    Canvas shifted(10, 10);
+    shifted.renderer().drawQuad(solidQuad({2.4f, 3.0f, 4.0f, 1.0f}, RED));
+    EXPECT_EQ(shifted.colorAt(2, 3), RED);
+    EXPECT_EQ(shifted.colorAt(5, 3), RED);
+    EXPECT_EQ(shifted.colorAt(6, 3), Color4B::TRANSPARENT);
+}
+
+TEST(Rasterizer, TextureShowsUprightWithItsTopRowAtTheTop) {
+    // 2x2 texture: top row red, green; bottom row blue, white.
+    auto texture = makeTexture(2, 2, [](int x, int y) {
+        if (y == 0) {
+            return x == 0 ? RED : GREEN;
+        }
+        return x == 0 ? BLUE : Color4B::WHITE;
+    });
+    Canvas canvas(4, 4);
+    TexturedQuad quad;
+    quad.texture = texture.get();
+    quad.textureRect = {0, 0, 2, 2};
+    quad.quad = {0, 0, 2, 2};
+    quad.transform = AffineTransform::translation(1, 1);
+    canvas.renderer().drawQuad(quad);
+    EXPECT_EQ(canvas.colorAt(1, 2), RED);
+    EXPECT_EQ(canvas.colorAt(2, 2), GREEN);
+    EXPECT_EQ(canvas.colorAt(1, 1), BLUE);
+    EXPECT_EQ(canvas.colorAt(2, 1), Color4B::WHITE);
+    EXPECT_EQ(canvas.colorAt(0, 0), Color4B::TRANSPARENT);
+    EXPECT_EQ(canvas.colorAt(3, 3), Color4B::TRANSPARENT);
+}
+
+TEST(Rasterizer, TextureRectFlipsAndSheetRotationPickTheRightTexels) {
+    // A 3x2 sheet; the picture of interest is the 2x1 rect at (1, 0): red then green.
+    auto sheet = makeTexture(3, 2, [](int x, int y) {
+        if (y == 0 && x == 1) {
+            return RED;
+        }
+        if (y == 0 && x == 2) {
+            return GREEN;
+        }
+        return BLUE;
+    });
+    struct Case {
+        const char* name;
+        bool flipX;
+        Color4B left, right;
+    };
+    for (const Case& c : {Case{"plain", false, RED, GREEN}, Case{"flipped", true, GREEN, RED}}) {
+        Canvas canvas(2, 1);
+        TexturedQuad quad;
+        quad.texture = sheet.get();
+        quad.textureRect = {1, 0, 2, 1};
+        quad.quad = {0, 0, 2, 1};
+        quad.flipX = c.flipX;
+        canvas.renderer().drawQuad(quad);
+        EXPECT_EQ(canvas.colorAt(0, 0), c.left) << c.name;
+        EXPECT_EQ(canvas.colorAt(1, 0), c.right) << c.name;
+    }
+    // A sheet storing a 1 wide, 2 high picture turned: its texels lie in a 2x1 run at (1, 0).
+    // The upright picture's bottom is the run's left texel.
+    Canvas canvas(1, 2);
+    TexturedQuad quad;
+    quad.texture = sheet.get();
+    quad.textureRect = {1, 0, 1, 2};
+    quad.textureRotated = true;
+    quad.quad = {0, 0, 1, 2};
+    canvas.renderer().drawQuad(quad);
+    EXPECT_EQ(canvas.colorAt(0, 0), RED);
+    EXPECT_EQ(canvas.colorAt(0, 1), GREEN);
+}
+
+TEST(Rasterizer, RotatedScaledQuadSamplesThroughTheInverseTransform) {
+    // 4x4 texture, each quadrant its own colour: top-left red, top-right green, bottom-left
+    // blue, bottom-right white.
+    auto texture = makeTexture(4, 4, [](int x, int y) {
+        if (y < 2) {
+            return x < 2 ? RED : GREEN;
+        }
+        return x < 2 ? BLUE : Color4B::WHITE;
+    });
+    texture->setAliasTexParameters();
+    // Scale 5, turned 90 degrees counter-clockwise about its centre placed at (20, 20).
+    const AffineTransform transform = AffineTransform::translation(-2, -2)
+                                          .then(AffineTransform::scaling(5, 5))
+                                          .then(AffineTransform::rotation(std::numbers::pi / 2))
+                                          .then(AffineTransform::translation(20, 20));
+    Canvas canvas(40, 40);
+    TexturedQuad quad;
+    quad.texture = texture.get();
+    quad.textureRect = {0, 0, 4, 4};
+    quad.quad = {0, 0, 4, 4};
+    quad.transform = transform;
+    canvas.renderer().drawQuad(quad);
+    // Turned counter-clockwise, the top-right quadrant (green) goes to the top-left, the top-left
+    // (red) to the bottom-left, and so on.
+    EXPECT_EQ(canvas.colorAt(14, 25), GREEN);
+    EXPECT_EQ(canvas.colorAt(14, 14), RED);
+    EXPECT_EQ(canvas.colorAt(25, 14), BLUE);
+    EXPECT_EQ(canvas.colorAt(25, 25), Color4B::WHITE);
+    // The quad spans 20 pixels: 10..29.
+    EXPECT_EQ(canvas.colorAt(9, 20), Color4B::TRANSPARENT);
+    EXPECT_NE(canvas.colorAt(10, 20), Color4B::TRANSPARENT);
+    EXPECT_NE(canvas.colorAt(29, 20), Color4B::TRANSPARENT);
+    EXPECT_EQ(canvas.colorAt(30, 20), Color4B::TRANSPARENT);
+}
+
+TEST(Rasterizer, VertexColourAndOpacityTintPremultipliedTexels) {
+    auto texture = makeTexture(1, 1, [](int, int) { return Color4B{200, 100, 50, 255}; });
+    Canvas canvas(1, 1, Color4B::BLACK);
+    TexturedQuad quad;
+    quad.texture = texture.get();
+    quad.textureRect = {0, 0, 1, 1};
+    quad.quad = {0, 0, 1, 1};
+    // Colour (255, 128, 0) at half opacity: src = texel * colour * 128/255, over black.
+    quad.color = {255, 128, 0, 128};
+    canvas.renderer().drawQuad(quad);
+    // r: 200 * 128/255 = 100.4; g: 100 * (128*128/255 = 64) / 255 = 25.1; b: 0.
+    EXPECT_EQ(canvas.colorAt(0, 0), (Color4B{100, 25, 0, 255}));
+}
+
+TEST(Rasterizer, LinearSamplingBlendsNeighboursAndNearestKeepsThemApart) {
+    auto texture =
+        makeTexture(2, 1, [](int x, int) { return x == 0 ? Color4B::BLACK : Color4B::WHITE; });
+    for (TextureFilter filter : {TextureFilter::Nearest, TextureFilter::Linear}) {
+        texture->setTexParameters({.filter = filter});
+        Canvas canvas(8, 1);
+        TexturedQuad quad;
+        quad.texture = texture.get();
+        quad.textureRect = {0, 0, 2, 1};
+        quad.quad = {0, 0, 2, 1};
+        quad.transform = AffineTransform::scaling(4, 1);
+        canvas.renderer().drawQuad(quad);
+        if (filter == TextureFilter::Nearest) {
+            EXPECT_EQ(canvas.colorAt(3, 0), Color4B::BLACK);
+            EXPECT_EQ(canvas.colorAt(4, 0), Color4B::WHITE);
+        } else {
+            // Pixel 3's centre maps to texel coordinate 0.875: 37.5 % of the way to white.
+            EXPECT_NEAR(canvas.colorAt(3, 0).r, 96, 1);
+            EXPECT_NEAR(canvas.colorAt(4, 0).r, 159, 1);
+            // Clamped at the ends.
+            EXPECT_EQ(canvas.colorAt(0, 0), Color4B::BLACK);
+            EXPECT_EQ(canvas.colorAt(7, 0), Color4B::WHITE);
+        }
+    }
+}
+
+TEST(Rasterizer, RepeatWrapTilesAndClampStretchesTheEdge) {
+    auto texture = makeTexture(2, 1, [](int x, int) { return x == 0 ? RED : GREEN; });
+    texture->setAliasTexParameters();
+    for (TextureWrap wrap : {TextureWrap::Repeat, TextureWrap::Clamp}) {
+        texture->setTexParameters({.filter = TextureFilter::Nearest, .wrapS = wrap});
+        Canvas canvas(6, 1);
+        TexturedQuad quad;
+        quad.texture = texture.get();
+        quad.textureRect = {0, 0, 6, 1};
+        quad.quad = {0, 0, 6, 1};
+        canvas.renderer().drawQuad(quad);
+        for (int x = 0; x < 6; ++x) {
+            const Color4B expected =
+                wrap == TextureWrap::Repeat ? (x % 2 == 0 ? RED : GREEN) : (x == 0 ? RED : GREEN);
+            EXPECT_EQ(canvas.colorAt(x, 0), expected) << x;
+        }
+    }
+}
+
+// Source (premultiplied half-transparent red-ish) over a known destination, every blend pair the
+// game uses and a few more, against values worked out by hand.
+TEST(Rasterizer, EachBlendPairCombinesSourceAndDestination) {
+    using F = BlendFactor;
+    const Color4B dst{40, 80, 120, 160};        // premultiplied, as stored
+    const Color4B srcStraight{255, 0, 0, 128};  // drawn with this colour: premultiplied 128,0,0,128
+    struct Case {
+        BlendFunc blend;
+        Color4B expected;
+    };
+    const Case cases[] = {
+        // src + dst * (1 - 128/255)
+        {{F::One, F::OneMinusSrcAlpha}, {148, 40, 60, 208}},
+        // src * dst alpha: 128 * 160/255 = 80.3; alpha 128 * 160/255
+        {{F::DstAlpha, F::Zero}, {80, 0, 0, 80}},
+        // src * dst colour + dst * (1 - src alpha)
+        {{F::DstColor, F::OneMinusSrcAlpha}, {40, 40, 60, 80 + 80}},
+        {{F::One, F::Zero}, {128, 0, 0, 128}},
+        {{F::One, F::One}, {168, 80, 120, 255}},
+        {{F::Zero, F::One}, dst},
+        {{F::SrcAlpha, F::OneMinusSrcAlpha}, {64 + 20, 40, 60, 64 + 80}},
+        {{F::Zero, F::OneMinusSrcColor}, {20, 80, 120, 80}},
+        {{F::OneMinusDstAlpha, F::One}, {48 + 40, 80, 120, 48 + 160}},
+    };
+    for (const Case& c : cases) {
+        Canvas canvas(1, 1);
+        canvas.set(0, 0, packPixel(dst.r, dst.g, dst.b, dst.a));
+        TexturedQuad quad = solidQuad({0, 0, 1, 1}, srcStraight);
+        quad.blend = c.blend;
+        canvas.renderer().drawQuad(quad);
+        const Color4B got = canvas.colorAt(0, 0);
+        EXPECT_EQ(got, c.expected) << int(c.blend.src) << "/" << int(c.blend.dst);
+    }
+}
+
+// The fast span loops agree with the one-pixel reference on random premultiplied pixels.
+TEST(Rasterizer, FastBlendLoopsMatchTheReference) {
+    std::mt19937 random(7);
+    auto randomPixel = [&random]() {
+        const uint32_t a = random() % 256;
+        auto channel = [&]() { return a == 0 ? 0u : static_cast<uint32_t>(random() % (a + 1)); };
+        const uint32_t r = channel(), g = channel(), b = channel();
+        return packPixel(r, g, b, a);
+    };
+    using F = BlendFactor;
+    const BlendFunc funcs[] = {{F::One, F::OneMinusSrcAlpha},
+                               {F::One, F::Zero},
+                               {F::One, F::One},
+                               {F::DstAlpha, F::Zero},
+                               {F::DstColor, F::OneMinusSrcAlpha}};
+    constexpr int N = 4096;
+    std::vector<uint32_t> src(N), dst(N);
+    for (int i = 0; i < N; ++i) {
+        src[i] = randomPixel();
+        dst[i] = randomPixel();
+    }
+    src[0] = 0;
+    src[1] = 0xFF000000u;
+    for (BlendFunc blend : funcs) {
+        std::vector<uint32_t> out = dst;
+        render_detail::blendSpan(render_detail::classifyBlend(blend), blend, out.data(), src.data(),
+                                 N, nullptr, 0, 0);
+        for (int i = 0; i < N; ++i) {
+            ASSERT_EQ(out[i], blendPixel(blend, src[i], dst[i]))
+                << int(blend.src) << "/" << int(blend.dst) << " at " << i;
+        }
+    }
+}
+
+TEST(Rasterizer, TrianglesSharingAnEdgeCoverEachPixelOnce) {
+    Canvas canvas(8, 8);
+    const Vec2 square[] = {{0, 0}, {8, 0}, {8, 8}, {0, 0}, {8, 8}, {0, 8}};
+    canvas.renderer().drawTriangles(square, AffineTransform::IDENTITY, {255, 255, 255, 128});
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            ASSERT_EQ(canvas.colorAt(x, y), (Color4B{128, 128, 128, 128})) << x << "," << y;
+        }
+    }
+}
+
+TEST(Rasterizer, TransparentCircleWithOneZeroErasesToTransparent) {
+    Canvas canvas(20, 20, RED);
+    std::vector<Vec2> fan;
+    constexpr int SEGMENTS = 50;
+    for (int i = 0; i < SEGMENTS; ++i) {
+        const float a0 = 2 * std::numbers::pi_v<float> * i / SEGMENTS;
+        const float a1 = 2 * std::numbers::pi_v<float> * (i + 1) / SEGMENTS;
+        fan.push_back({10, 10});
+        fan.push_back({10 + 6 * std::cos(a0), 10 + 6 * std::sin(a0)});
+        fan.push_back({10 + 6 * std::cos(a1), 10 + 6 * std::sin(a1)});
+    }
+    canvas.renderer().drawTriangles(fan, AffineTransform::IDENTITY, Color4B::TRANSPARENT,
+                                    BlendFunc::DISABLE);
+    EXPECT_EQ(canvas.colorAt(10, 10), Color4B::TRANSPARENT);
+    EXPECT_EQ(canvas.colorAt(14, 10), Color4B::TRANSPARENT);
+    EXPECT_EQ(canvas.colorAt(10, 5), Color4B::TRANSPARENT);
+    EXPECT_EQ(canvas.colorAt(17, 10), RED);
+    EXPECT_EQ(canvas.colorAt(2, 2), RED);
+    // The normal blend with a transparent colour changes nothing.
+    Canvas untouched(20, 20, RED);
+    untouched.renderer().drawTriangles(fan, AffineTransform::IDENTITY, Color4B::TRANSPARENT);
+    EXPECT_EQ(untouched.colorAt(10, 10), RED);
+}
+
+TEST(Rasterizer, ScissorClipsAndRestoresThroughPushAndPop) {
+    Canvas canvas(10, 10);
+    Renderer& r = canvas.renderer();
+    EXPECT_FALSE(r.isScissorEnabled());
+    r.pushScissor({2, 2, 6, 6});
+    EXPECT_TRUE(r.isScissorEnabled());
+    r.pushScissor({4, 0, 10, 10});  // intersected with the outer rectangle
+    EXPECT_EQ(r.getScissorRect(), (Rect{4, 2, 4, 6}));
+    r.drawQuad(solidQuad({0, 0, 10, 10}, RED));
+    r.popScissor();
+    EXPECT_EQ(r.getScissorRect(), (Rect{2, 2, 6, 6}));
+    r.drawQuad(solidQuad({0, 0, 10, 1}, GREEN));  // below the scissor: nothing
+    r.popScissor();
+    EXPECT_FALSE(r.isScissorEnabled());
+    EXPECT_EQ(canvas.colorAt(4, 2), RED);
+    EXPECT_EQ(canvas.colorAt(7, 7), RED);
+    EXPECT_EQ(canvas.colorAt(3, 5), Color4B::TRANSPARENT);
+    EXPECT_EQ(canvas.colorAt(8, 5), Color4B::TRANSPARENT);
+    EXPECT_EQ(canvas.colorAt(5, 8), Color4B::TRANSPARENT);
+    EXPECT_EQ(canvas.colorAt(5, 0), Color4B::TRANSPARENT);
+    // The scissor is in world points: with a 2x view the rectangle covers twice the pixels.
+    Canvas scaled(10, 10);
+    scaled.renderer().setViewTransform(AffineTransform::scaling(2, 2));
+    scaled.renderer().setScissorEnabled(true);
+    scaled.renderer().setScissorRect({1, 1, 2, 2});
+    scaled.renderer().drawQuad(solidQuad({0, 0, 5, 5}, RED));
+    EXPECT_EQ(scaled.colorAt(2, 2), RED);
+    EXPECT_EQ(scaled.colorAt(5, 5), RED);
+    EXPECT_EQ(scaled.colorAt(6, 6), Color4B::TRANSPARENT);
+    EXPECT_EQ(scaled.colorAt(1, 1), Color4B::TRANSPARENT);
+}
+
+// A 4x1 mask with alphas 0, 1, 128, 255 used as a stencil over a red fill.
+TEST(Rasterizer, StencilMaskHonoursThresholdAndInversion) {
+    auto mask = makeTexture(4, 1, [](int x, int) {
+        const uint8_t alphas[] = {0, 1, 128, 255};
+        return Color4B{255, 255, 255, alphas[x]};
+    });
+    mask->setAliasTexParameters();
+    struct Case {
+        float threshold;
+        bool inverted;
+        bool shown[4];
+    };
+    const Case cases[] = {
+        {0.0f, false, {false, true, true, true}},
+        {0.5f, false, {false, false, true, true}},
+        {1.0f, false, {true, true, true, true}},  // no alpha test: the whole quad
+        {0.0f, true, {true, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        Canvas canvas(6, 1);
+        Renderer& r = canvas.renderer();
+        r.beginStencilMask(c.threshold);
+        TexturedQuad stencil;
+        stencil.texture = mask.get();
+        stencil.textureRect = {0, 0, 4, 1};
+        stencil.quad = {0, 0, 4, 1};
+        stencil.transform = AffineTransform::translation(1, 0);
+        r.drawQuad(stencil);
+        r.beginStencilContent(c.inverted);
+        r.drawQuad(solidQuad({0, 0, 6, 1}, RED));
+        r.endStencil();
+        for (int x = 0; x < 4; ++x) {
+            EXPECT_EQ(canvas.colorAt(x + 1, 0), c.shown[x] ? RED : Color4B::TRANSPARENT)
+                << "threshold " << c.threshold << " inverted " << c.inverted << " x " << x;
+        }
+        // Outside the stencil quad only the inverted clip shows the content.
+        EXPECT_EQ(canvas.colorAt(0, 0), c.inverted ? RED : Color4B::TRANSPARENT);
+        // After the level ends, drawing is unclipped again.
+        r.drawQuad(solidQuad({5, 0, 1, 1}, GREEN));
+        EXPECT_EQ(canvas.colorAt(5, 0), GREEN);
+    }
+}
+
+TEST(Rasterizer, NestedStencilLevelsIntersect) {
+    Canvas canvas(10, 1);
+    Renderer& r = canvas.renderer();
+    r.beginStencilMask(1.0f);
+    r.drawQuad(solidQuad({0, 0, 6, 1}, Color4B::WHITE));
+    r.beginStencilContent(false);
+    r.beginStencilMask(1.0f);
+    r.drawQuad(solidQuad({4, 0, 6, 1}, Color4B::WHITE));
+    r.beginStencilContent(false);
+    EXPECT_EQ(r.getStencilDepth(), 2);
+    r.drawQuad(solidQuad({0, 0, 10, 1}, RED));
+    r.endStencil();
+    r.drawQuad(solidQuad({0, 0, 1, 1}, GREEN));  // inside the outer level only
+    r.drawQuad(solidQuad({9, 0, 1, 1}, GREEN));  // outside it: hidden
+    r.endStencil();
+    EXPECT_EQ(r.getStencilDepth(), 0);
+    EXPECT_EQ(canvas.colorAt(0, 0), GREEN);
+    EXPECT_EQ(canvas.colorAt(3, 0), Color4B::TRANSPARENT);
+    EXPECT_EQ(canvas.colorAt(4, 0), RED);
+    EXPECT_EQ(canvas.colorAt(5, 0), RED);
+    EXPECT_EQ(canvas.colorAt(6, 0), Color4B::TRANSPARENT);
+    EXPECT_EQ(canvas.colorAt(9, 0), Color4B::TRANSPARENT);
+}
+
+TEST(Rasterizer, DrawingOutsideTheTargetIsClippedSafely) {
+    Canvas canvas(4, 4);
+    auto texture = makeTexture(2, 2, [](int, int) { return RED; });
+    TexturedQuad quad;
+    quad.texture = texture.get();
+    quad.textureRect = {0, 0, 2, 2};
+    quad.quad = {-1000, -1000, 3000, 3000};
+    quad.transform = AffineTransform::rotation(0.3f);
+    canvas.renderer().drawQuad(quad);
+    EXPECT_EQ(canvas.colorAt(1, 1), RED);
+    const Vec2 huge[] = {{-1e7f, -1e7f}, {1e7f, -1e7f}, {0, 1e7f}};
+    canvas.renderer().drawTriangles(huge, AffineTransform::IDENTITY, GREEN);
+    EXPECT_EQ(canvas.colorAt(3, 3), GREEN);
+    // A zero-scale transform draws nothing.
+    quad.transform = AffineTransform::scaling(0, 1);
+    quad.color = Color4B::BLACK;
+    canvas.renderer().drawQuad(quad);
+    EXPECT_EQ(canvas.colorAt(3, 3), GREEN);
+}
+
+}  // namespace
+}  // namespace engine
