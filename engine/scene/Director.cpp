@@ -9,6 +9,7 @@
 #include "engine/scene/ActionManager.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transition.h"
 
 namespace engine {
 
@@ -41,10 +42,49 @@ Director::Director() : actionManager_(new ActionManager()), validation_(VALIDATI
 
 Director::~Director() = default;
 
+// Each engine update has a small object of its own as its scheduler target.
+class Director::EngineUpdate : public Ref {
+  public:
+    EngineUpdate(std::string key, UpdatePhase phase, SchedulerCallback callback)
+        : key(std::move(key)), phase(phase), callback(std::move(callback)) {}
+    std::string key;
+    UpdatePhase phase;
+    SchedulerCallback callback;
+
+  protected:
+    ~EngineUpdate() override = default;
+};
+
 void Director::registerEngineEntries() {
     ActionManager* manager = actionManager_;
     scheduler_.scheduleUpdate([manager](float dt) { manager->update(dt); }, manager,
                               UpdatePhase::Actions, false);
+    for (const RefPtr<EngineUpdate>& update : engineUpdates_) {
+        scheduler_.scheduleUpdate(update->callback, update.get(), update->phase, false);
+    }
+}
+
+void Director::addEngineUpdate(const std::string& key, UpdatePhase phase,
+                               SchedulerCallback callback) {
+    engineAssert(callback != nullptr, "Director::addEngineUpdate: the callback is empty");
+    if (!callback) {
+        return;
+    }
+    removeEngineUpdate(key);
+    RefPtr<EngineUpdate> update(new EngineUpdate(key, phase, std::move(callback)));
+    update->release();  // the RefPtr holds the only reference
+    scheduler_.scheduleUpdate(update->callback, update.get(), phase, false);
+    engineUpdates_.push_back(std::move(update));
+}
+
+void Director::removeEngineUpdate(const std::string& key) {
+    for (auto it = engineUpdates_.begin(); it != engineUpdates_.end(); ++it) {
+        if ((*it)->key == key) {
+            scheduler_.unscheduleUpdate(it->get());
+            engineUpdates_.erase(it);
+            return;
+        }
+    }
 }
 
 // ---- Scenes ---------------------------------------------------------------------------------
@@ -106,6 +146,13 @@ void Director::applyChange(const SceneChange& change) {
                 change.scene->onEnter();
                 return;
             }
+            if (auto* transition = dynamic_cast<TransitionScene*>(change.scene.get())) {
+                // The transition holds the outgoing scene until its end.
+                transition->setOutScene(scenes_.back().get());
+                scenes_.back() = change.scene;
+                transition->onEnter();
+                return;
+            }
             RefPtr<Scene> old = std::move(scenes_.back());
             scenes_.pop_back();
             if (old->isRunning()) {
@@ -140,13 +187,22 @@ void Director::applyChange(const SceneChange& change) {
             scenes_.back()->onEnter();
             return;
         }
-        case ChangeKind::FinishTransition:
+        case ChangeKind::FinishTransition: {
+            auto* transition = static_cast<TransitionScene*>(change.scene.get());
+            if (scenes_.empty() || scenes_.back() != change.scene) {
+                return;  // replaced before its end
+            }
+            RefPtr<Scene> incoming = transition->finish();
+            scenes_.back() = incoming;
+            transition->onExit();
+            transition->cleanup();
             return;
+        }
     }
 }
 
 bool Director::isInTransition() const {
-    return false;
+    return dynamic_cast<const TransitionScene*>(getRunningScene()) != nullptr;
 }
 
 // ---- The frame ------------------------------------------------------------------------------
@@ -313,6 +369,15 @@ void Director::validate() const {
         engineAssert(scene->getParent() == nullptr, "tree: a scene has a parent");
         const bool top = i + 1 == scenes_.size();
         validateSubtree(scene, top, seen);
+        if (const auto* transition = dynamic_cast<const TransitionScene*>(scene)) {
+            // While it runs, the incoming scene runs too and the outgoing one is frozen.
+            if (transition->getInScene()) {
+                validateSubtree(transition->getInScene(), top, seen);
+            }
+            if (transition->getOutScene()) {
+                validateSubtree(transition->getOutScene(), false, seen);
+            }
+        }
     }
     scheduler_.validate();
     actionManager_->validate();

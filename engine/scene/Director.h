@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -31,7 +32,8 @@ class Director {
     void runWithScene(Scene* scene);
     // Changes are queued and applied in order at the next change point: at the start of the
     // next frame, or right after this frame's scheduler when asked during it. A replace makes
-    // the old scene exit, clean up and be released before the new one enters.
+    // the old scene exit, clean up and be released before the new one enters. A transition
+    // scene (TransitionFade) keeps the old scene until its end instead.
     void replaceScene(Scene* scene);
     // The covered scene exits (its schedules and actions pause) and stays alive.
     void pushScene(Scene* scene);
@@ -80,6 +82,11 @@ class Director {
     void setDisplayStats(bool display) { displayStats_ = display; }
     bool isDisplayStats() const { return displayStats_; }
 
+    // A per-frame update of an engine service (audio, ...) in the given phase. It is not tied
+    // to any node, never pauses and survives reset. A second call with a key replaces it.
+    void addEngineUpdate(const std::string& key, UpdatePhase phase, SchedulerCallback callback);
+    void removeEngineUpdate(const std::string& key);
+
     Scheduler* getScheduler() { return &scheduler_; }
     const Scheduler* getScheduler() const { return &scheduler_; }
     ActionManager* getActionManager() const { return actionManager_; }
@@ -95,6 +102,7 @@ class Director {
         RefPtr<Scene> scene;
     };
     friend class TransitionScene;
+    class EngineUpdate;
 
     Director();
     ~Director();
@@ -107,8 +115,9 @@ class Director {
     void finishTransition(Scene* transition);
 
     Scheduler scheduler_;
-    ActionManager* actionManager_;       // owned; the director lives as long as the process
-    std::vector<RefPtr<Scene>> scenes_;  // bottom to top; the top one runs
+    ActionManager* actionManager_;  // owned; the director lives as long as the process
+    std::vector<RefPtr<EngineUpdate>> engineUpdates_;  // registration order
+    std::vector<RefPtr<Scene>> scenes_;                // bottom to top; the top one runs
     std::deque<SceneChange> pendingChanges_;
     RefPtr<GLView> view_;
 

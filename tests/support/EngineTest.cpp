@@ -1,10 +1,32 @@
 // The engine test fixture.
 #include "tests/support/EngineTest.h"
 
+#include "engine/base/Assert.h"
 #include "engine/base/ReleasePool.h"
 #include "engine/scene/GLView.h"
 
 namespace engine::testing {
+
+ScopedAssertCapture::ScopedAssertCapture() {
+    setAssertHandler(
+        [this](const AssertInfo& info) { messages_.emplace_back(std::string(info.message)); });
+}
+
+ScopedAssertCapture::~ScopedAssertCapture() {
+    setAssertHandler([](const AssertInfo& info) {
+        ADD_FAILURE_AT(info.location.file_name(), static_cast<int>(info.location.line()))
+            << "engine assert: " << std::string(info.message);
+    });
+}
+
+bool ScopedAssertCapture::contains(const std::string& text) const {
+    for (const std::string& message : messages_) {
+        if (message.find(text) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
 
 void EngineTest::SetUp() {
     Director::getInstance()->reset();

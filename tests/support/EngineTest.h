@@ -16,6 +16,22 @@ namespace engine::testing {
 
 inline constexpr float FRAME = 1.0f / 60.0f;
 
+// Records engine asserts instead of failing the test, for tests of the checks themselves.
+// Destroying it puts back the handler that fails the running test.
+class ScopedAssertCapture {
+  public:
+    ScopedAssertCapture();
+    ~ScopedAssertCapture();
+    ScopedAssertCapture(const ScopedAssertCapture&) = delete;
+    ScopedAssertCapture& operator=(const ScopedAssertCapture&) = delete;
+
+    const std::vector<std::string>& messages() const { return messages_; }
+    bool contains(const std::string& text) const;
+
+  private:
+    std::vector<std::string> messages_;
+};
+
 class EngineTest : public ::testing::Test {
   protected:
     void SetUp() override;
