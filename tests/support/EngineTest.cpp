@@ -2,7 +2,9 @@
 #include "tests/support/EngineTest.h"
 
 #include "engine/base/Assert.h"
+#include "engine/base/NotificationCenter.h"
 #include "engine/base/ReleasePool.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/scene/GLView.h"
 
 namespace engine::testing {
@@ -29,6 +31,8 @@ bool ScopedAssertCapture::contains(const std::string& text) const {
 }
 
 void EngineTest::SetUp() {
+    EventDispatcher::getInstance()->reset();
+    NotificationCenter::getInstance()->reset();
     Director::getInstance()->reset();
     Director::getInstance()->setValidationEnabled(true);
     Director::getInstance()->setOpenGLView(GLView::create("test"));
@@ -37,6 +41,8 @@ void EngineTest::SetUp() {
 }
 
 void EngineTest::TearDown() {
+    EventDispatcher::getInstance()->reset();
+    NotificationCenter::getInstance()->reset();
     Director::getInstance()->reset();
     ReleasePool::current().drain();
     for (const std::string& expected : expectedProblems_) {

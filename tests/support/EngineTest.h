@@ -1,5 +1,5 @@
-// The fixture of engine tests: a clean director per test, a 960 x 640 headless view, frames of
-// 1/60 s stepped by hand, and a log capture that fails the test on undeclared warnings.
+// The fixture of engine tests: a clean director, dispatcher and notification centre per test, a
+// 960 x 640 headless view, 1/60 s frames stepped by hand, and a log capture that fails on warnings.
 #pragma once
 
 #include <gtest/gtest.h>

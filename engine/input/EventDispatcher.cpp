@@ -1,0 +1,310 @@
+// Scene-graph ordered dispatch of the touch and of released keys. Every loop that calls out works
+// on a copy, holds the listener and its node for the call, and re-checks what a callback may have
+// changed (removal, switching off, the node leaving the scene).
+#include "engine/input/EventDispatcher.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/base/Assert.h"
+#include "engine/base/Log.h"
+#include "engine/input/Event.h"
+#include "engine/input/EventListenerKeyboard.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/input/Touch.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* TAG = "input";
+
+// Input goes nowhere while there is no scene or while one scene fades into the next.
+Node* dispatchRoot() {
+    Director* director = Director::getInstance();
+    if (director->isInTransition()) {
+        return nullptr;
+    }
+    return director->getRunningScene();
+}
+
+// A node whose listeners may hear a new touch or key: in the running scene, running, not
+// paused, and neither it nor an ancestor hidden.
+bool isReachable(const Node* node, const Node* root) {
+    if (root == nullptr || !node->isRunning() || node->isPaused()) {
+        return false;
+    }
+    const Node* top = node;
+    for (const Node* at = node; at != nullptr; at = at->getParent()) {
+        if (!at->isVisible()) {
+            return false;
+        }
+        top = at;
+    }
+    return top == root;
+}
+
+using ListenersByNode = std::unordered_map<const Node*, std::vector<EventListener*>>;
+
+// Appends the listeners of the visible subtree in drawing order (children below z 0, the node,
+// the other children), each node's listeners in reverse registration order so that reversing the
+// whole list gives front-most first and registration order within a node.
+void collectInDrawOrder(const Node* node, const ListenersByNode& byNode,
+                        std::vector<EventListener*>& out) {
+    if (!node->isVisible()) {
+        return;
+    }
+    const std::vector<Node*> children = node->getChildrenInDrawOrder();
+    size_t next = 0;
+    for (; next < children.size() && children[next]->getLocalZOrder() < 0; ++next) {
+        collectInDrawOrder(children[next], byNode, out);
+    }
+    if (auto found = byNode.find(node); found != byNode.end() && !node->isPaused()) {
+        out.insert(out.end(), found->second.rbegin(), found->second.rend());
+    }
+    for (; next < children.size(); ++next) {
+        collectInDrawOrder(children[next], byNode, out);
+    }
+}
+
+}  // namespace
+
+EventDispatcher* EventDispatcher::getInstance() {
+    static EventDispatcher instance;
+    return &instance;
+}
+
+void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
+    engineAssert(listener != nullptr, "input: null listener");
+    engineAssert(node != nullptr, "input: listener without a node");
+    if (listener == nullptr || node == nullptr) {
+        return;
+    }
+    engineAssert(!listener->registered_, "input: listener registered twice");
+    if (listener->registered_) {
+        return;
+    }
+    dropDeadListeners();
+    listener->node_ = WeakRef<Node>(node);
+    listener->registered_ = true;
+    listener->claimedTouch_ = 0;
+    listeners_.emplace_back(listener);
+}
+
+void EventDispatcher::removeEventListener(EventListener* listener) {
+    if (listener == nullptr) {
+        return;
+    }
+    std::erase_if(listeners_, [&](const RefPtr<EventListener>& registered) {
+        if (registered.get() != listener) {
+            return false;
+        }
+        registered->registered_ = false;
+        registered->claimedTouch_ = 0;
+        return true;
+    });
+}
+
+void EventDispatcher::removeEventListenersForNode(Node* node) {
+    if (node == nullptr) {
+        return;
+    }
+    std::erase_if(listeners_, [&](const RefPtr<EventListener>& registered) {
+        if (registered->getNode() != node) {
+            return false;
+        }
+        registered->registered_ = false;
+        registered->claimedTouch_ = 0;
+        return true;
+    });
+}
+
+std::vector<EventListener*> EventDispatcher::getEventListeners() const {
+    std::vector<EventListener*> alive;
+    for (const auto& listener : listeners_) {
+        if (listener->getNode() != nullptr) {
+            alive.push_back(listener.get());
+        }
+    }
+    return alive;
+}
+
+void EventDispatcher::dropDeadListeners() {
+    std::erase_if(listeners_, [](const RefPtr<EventListener>& listener) {
+        if (listener->getNode() != nullptr) {
+            return false;
+        }
+        listener->registered_ = false;
+        listener->claimedTouch_ = 0;
+        return true;
+    });
+}
+
+std::vector<RefPtr<EventListener>> EventDispatcher::collectInPriorityOrder(
+    EventListener::Kind kind) {
+    dropDeadListeners();
+    Node* root = dispatchRoot();
+    if (root == nullptr) {
+        return {};
+    }
+    ListenersByNode byNode;
+    for (const auto& listener : listeners_) {
+        if (listener->getKind() == kind && listener->isEnabled()) {
+            byNode[listener->getNode()].push_back(listener.get());
+        }
+    }
+    if (byNode.empty()) {
+        return {};
+    }
+    std::vector<EventListener*> drawOrder;
+    collectInDrawOrder(root, byNode, drawOrder);
+    return {drawOrder.rbegin(), drawOrder.rend()};
+}
+
+void EventDispatcher::handleTouchDown(const Vec2& world, const Vec2& view) {
+    if (touch_) {
+        logDebug(TAG, "a second finger went down while one is down: ignored (one finger only)");
+        return;
+    }
+    RefPtr<Touch> touch = Touch::create(0, world, view);
+    touch_ = touch;
+    const uint64_t serial = ++touchSerial_;
+    claimants_.clear();
+    // A touch that begins during a scene transition reaches nobody, for its whole life.
+    const auto candidates = collectInPriorityOrder(EventListener::Kind::TouchOneByOne);
+    for (const auto& candidate : candidates) {
+        auto* listener = static_cast<EventListenerTouchOneByOne*>(candidate.get());
+        // An earlier handler may have removed or switched it off, or moved its node away.
+        RefPtr<Node> node(listener->getNode());
+        if (!listener->registered_ || !listener->enabled_ || !node ||
+            !isReachable(node.get(), dispatchRoot())) {
+            continue;
+        }
+        EventTouch event(TouchPhase::Began, touch.get());
+        event.currentTarget_ = node.get();
+        const bool claimed = listener->handleTouchBegan(touch.get(), &event);
+        if (touchSerial_ != serial || touch_ != touch) {
+            return;  // the handler ended this touch (reset, or it was lifted inside began)
+        }
+        if (!claimed) {
+            continue;
+        }
+        // A claimant that removed or switched itself off inside began still took the touch
+        // (it swallows) but hears nothing more of it.
+        if (listener->registered_ && listener->enabled_) {
+            listener->claimedTouch_ = serial;
+            claimants_.emplace_back(listener);
+        }
+        if (listener->isSwallowTouches()) {
+            break;
+        }
+    }
+}
+
+void EventDispatcher::handleTouchMove(const Vec2& world, const Vec2& view) {
+    if (!touch_) {
+        return;
+    }
+    touch_->moveTo(world, view);
+    dispatchToClaimants(Phase::Moved);
+}
+
+void EventDispatcher::handleTouchUp(const Vec2& world, const Vec2& view) {
+    if (!touch_) {
+        return;
+    }
+    touch_->moveTo(world, view);
+    dispatchToClaimants(Phase::Ended);
+}
+
+void EventDispatcher::handleTouchCancel(const Vec2& world, const Vec2& view) {
+    if (!touch_) {
+        return;
+    }
+    touch_->moveTo(world, view);
+    dispatchToClaimants(Phase::Cancelled);
+}
+
+void EventDispatcher::dispatchToClaimants(Phase phase) {
+    RefPtr<Touch> touch = touch_;
+    const uint64_t serial = touchSerial_;
+    std::vector<RefPtr<EventListenerTouchOneByOne>> claimants = claimants_;
+    if (phase != Phase::Moved) {
+        // The touch is over before anyone hears of it, so a handler may start the next one.
+        touch_.reset();
+        claimants_.clear();
+    }
+    // While a scene fades into the next nobody hears the touch; a touch that ends meanwhile
+    // ends silently for its claimants.
+    const bool inTransition = Director::getInstance()->isInTransition();
+    for (const auto& listener : claimants) {
+        if (inTransition) {
+            break;
+        }
+        RefPtr<Node> node(listener->getNode());
+        // Removed, switched off, or the node is gone: the touch has ended for this listener.
+        // A paused node (or one off the running scene) keeps its claim but hears nothing.
+        if (listener->claimedTouch_ != serial || !listener->registered_ || !listener->enabled_ ||
+            !node || node->isPaused()) {
+            continue;
+        }
+        const TouchPhase touchPhase = phase == Phase::Moved   ? TouchPhase::Moved
+                                      : phase == Phase::Ended ? TouchPhase::Ended
+                                                              : TouchPhase::Cancelled;
+        EventTouch event(touchPhase, touch.get());
+        event.currentTarget_ = node.get();
+        switch (phase) {
+            case Phase::Moved:
+                listener->handleTouchMoved(touch.get(), &event);
+                break;
+            case Phase::Ended:
+                listener->handleTouchEnded(touch.get(), &event);
+                break;
+            case Phase::Cancelled:
+                listener->handleTouchCancelled(touch.get(), &event);
+                break;
+        }
+    }
+    if (phase != Phase::Moved) {
+        for (const auto& listener : claimants) {
+            if (listener->claimedTouch_ == serial) {
+                listener->claimedTouch_ = 0;
+            }
+        }
+    }
+}
+
+void EventDispatcher::handleKeyRelease(KeyCode key) {
+    const auto candidates = collectInPriorityOrder(EventListener::Kind::Keyboard);
+    EventKeyboard event(key);
+    for (const auto& candidate : candidates) {
+        auto* listener = static_cast<EventListenerKeyboard*>(candidate.get());
+        RefPtr<Node> node(listener->getNode());
+        if (!listener->registered_ || !listener->enabled_ || !node ||
+            !isReachable(node.get(), dispatchRoot()) || !listener->onKeyReleased) {
+            continue;
+        }
+        event.currentTarget_ = node.get();
+        auto callback = listener->onKeyReleased;  // a copy: the handler may replace itself
+        callback(key, &event);
+        if (event.isStopped()) {
+            break;
+        }
+    }
+}
+
+void EventDispatcher::reset() {
+    for (const auto& listener : listeners_) {
+        listener->registered_ = false;
+        listener->claimedTouch_ = 0;
+    }
+    listeners_.clear();
+    touch_.reset();
+    claimants_.clear();
+    ++touchSerial_;
+}
+
+}  // namespace engine
