@@ -1,0 +1,137 @@
+// The value notations of the configuration tables.
+#include "Entity/RecordReader.h"
+
+#include <cctype>
+#include <climits>
+
+#include "Common/JsonField.h"
+#include "Common/VexoUtils.h"
+
+int RecordReader::integer(const char* key) const {
+    return JsonField::getInt(object_, key, table_).value_or(0);
+}
+
+bool RecordReader::flag(const char* key) const {
+    return JsonField::getFlag(object_, key, table_).value_or(false);
+}
+
+std::optional<std::string> RecordReader::text(const char* key) const {
+    return JsonField::getText(object_, key, table_);
+}
+
+std::optional<std::string> RecordReader::optionalText(const char* key) const {
+    std::optional<std::string> value = text(key);
+    if (value && *value == "null") {
+        return std::nullopt;
+    }
+    return value;
+}
+
+float RecordReader::percentage(const char* key) const {
+    const std::optional<int> value = JsonField::getInt(object_, key, table_);
+    return value ? static_cast<float>(*value / 100.0) : 0.0f;
+}
+
+engine::Vec2 RecordReader::point(const char* key) const {
+    const std::optional<std::string> value = text(key);
+    return value ? vexo::VexoUtils::toPoint(*value) : engine::Vec2();
+}
+
+engine::Size RecordReader::size(const char* key) const {
+    const std::optional<std::string> value = text(key);
+    return value ? vexo::VexoUtils::toCCSize(*value) : engine::Size();
+}
+
+std::vector<int> RecordReader::bracedList(const char* key) const {
+    const std::optional<std::string> value = text(key);
+    return value ? vexo::VexoUtils::SplitStringToInt(*value, ",") : std::vector<int>();
+}
+
+std::vector<int> RecordReader::optionalBracedList(const char* key) const {
+    const std::optional<std::string> value = optionalText(key);
+    return value ? vexo::VexoUtils::SplitStringToInt(*value, ",") : std::vector<int>();
+}
+
+std::vector<std::string> RecordReader::bracedTextList(const char* key) const {
+    const std::optional<std::string> value = text(key);
+    return value ? vexo::VexoUtils::SplitString(*value, ",") : std::vector<std::string>();
+}
+
+std::vector<std::string> RecordReader::optionalBracedTextList(const char* key) const {
+    const std::optional<std::string> value = optionalText(key);
+    return value ? vexo::VexoUtils::SplitString(*value, ",") : std::vector<std::string>();
+}
+
+std::vector<int> RecordReader::bracketList(const char* key) const {
+    const std::optional<std::string> value = text(key);
+    return value ? bracketIntegers(*value) : std::vector<int>();
+}
+
+std::vector<int> RecordReader::optionalBracketList(const char* key) const {
+    const std::optional<std::string> value = optionalText(key);
+    return value ? bracketIntegers(*value) : std::vector<int>();
+}
+
+std::vector<std::string> RecordReader::bracketTextPieces(const char* key) const {
+    const std::optional<std::string> value = text(key);
+    return value ? bracketPieces(*value) : std::vector<std::string>();
+}
+
+std::vector<std::string> RecordReader::bracketPieces(const std::string& text) {
+    // Dropping two characters from a shorter text would run past its ends.
+    if (text.size() < 2) {
+        return {};
+    }
+    return splitPieces(text.substr(1, text.size() - 2), ',');
+}
+
+std::vector<int> RecordReader::bracketIntegers(const std::string& text) {
+    std::vector<int> values;
+    for (const std::string& piece : bracketPieces(text)) {
+        values.push_back(atoiClamped(piece));
+    }
+    return values;
+}
+
+std::vector<std::string> RecordReader::splitPieces(const std::string& text, char separator) {
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find(separator, start);
+        if (end == std::string::npos) {
+            pieces.push_back(text.substr(start));
+            return pieces;
+        }
+        pieces.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+int RecordReader::atoiClamped(const std::string& text) {
+    size_t position = 0;
+    while (position < text.size() && std::isspace(static_cast<unsigned char>(text[position]))) {
+        ++position;
+    }
+    bool negative = false;
+    if (position < text.size() && (text[position] == '+' || text[position] == '-')) {
+        negative = text[position] == '-';
+        ++position;
+    }
+    long long value = 0;
+    for (; position < text.size() && std::isdigit(static_cast<unsigned char>(text[position]));
+         ++position) {
+        if (value <= static_cast<long long>(INT_MAX) + 1) {
+            value = value * 10 + (text[position] - '0');
+        }
+    }
+    if (negative) {
+        value = -value;
+    }
+    if (value > INT_MAX) {
+        return INT_MAX;
+    }
+    if (value < INT_MIN) {
+        return INT_MIN;
+    }
+    return static_cast<int>(value);
+}
