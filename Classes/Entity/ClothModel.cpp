@@ -1,6 +1,7 @@
 // Reads one garment recipe.
 #include "Entity/ClothModel.h"
 
+#include "Common/VexoUtils.h"
 #include "Entity/RecordReader.h"
 #include "engine/base/Log.h"
 
@@ -71,8 +72,8 @@ ClothModel::ClothModel(const rapidjson::Value& object) {
     setButtonCount(read.integer("ButtonCount"));
     if (auto ids = read.optionalText("ButtonIDs")) {
         engine::logDebug("config", "IDs=%s", ids->c_str());
+        buttonIDs_ = vexo::VexoUtils::SplitStringToInt(*ids, ",");
     }
-    buttonIDs_ = read.optionalBracedList("ButtonIDs");
     setIronBlockCount(read.integer("IronBlockCount"));
     setUseIronCutDown(read.integer("UseIronCount"));
     if (auto value = read.text("IronBlockNamePrefix")) {

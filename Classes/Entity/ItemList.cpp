@@ -48,8 +48,9 @@ void forEachRecord(const rapidjson::Document* document, const char* file,
 template <class Record>
 void loadList(const rapidjson::Document* document, const char* file,
               std::vector<std::unique_ptr<Record>>& list) {
-    forEachRecord<Record>(document, file,
-                          [&list](std::unique_ptr<Record> record) { list.push_back(std::move(record)); });
+    forEachRecord<Record>(document, file, [&list](std::unique_ptr<Record> record) {
+        list.push_back(std::move(record));
+    });
 }
 
 // The first record of an id wins; later ones are dropped.
@@ -121,8 +122,7 @@ std::vector<Record*> ofClassByIndex(const std::vector<std::unique_ptr<Record>>& 
 template <class Record>
 std::vector<Record*> ofClassByID(const std::vector<std::unique_ptr<Record>>& list, int classID) {
     return sortedWhere<Record>(
-        list, [classID](const Record& record) { return record.getClass() == classID; },
-        mySortByID);
+        list, [classID](const Record& record) { return record.getClass() == classID; }, mySortByID);
 }
 
 template <class Record>

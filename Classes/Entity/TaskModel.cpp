@@ -20,8 +20,8 @@ TaskModel::TaskModel(const rapidjson::Value& object) {
     const std::vector<std::string> pieces = read.bracketTextPieces("ClothData");
     std::vector<ClothOrder> orders;
     if (pieces.size() >= 2) {
-        for (size_t k = 0; static_cast<long long>(k) < getCustomCount() && 2 * k + 1 < pieces.size();
-             ++k) {
+        for (size_t k = 0;
+             static_cast<long long>(k) < getCustomCount() && 2 * k + 1 < pieces.size(); ++k) {
             orders.emplace_back(RecordReader::atoiClamped(pieces[2 * k]),
                                 RecordReader::atoiClamped(pieces[2 * k + 1]));
         }

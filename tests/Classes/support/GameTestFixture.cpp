@@ -6,6 +6,7 @@
 #include "Common/JsonReader.h"
 #include "Common/MessageList.h"
 #include "Common/SoundManage.h"
+#include "Entity/ItemList.h"
 #include "Entity/SoundList.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/NotificationCenter.h"
@@ -56,6 +57,7 @@ void GameTestFixture::resetGameServices() {
     SoundManage::destroyInstanceForTests();
     SoundList::destroyInstanceForTests();
     MessageList::destroyInstanceForTests();
+    ItemList::destroyInstanceForTests();
     JsonReader::getInstance()->purgeAll();
 }
 

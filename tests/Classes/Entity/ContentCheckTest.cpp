@@ -1,0 +1,184 @@
+// The configuration check finds each kind of fault in a damaged copy of the game's tables.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include <rapidjson/document.h>
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+
+#include "ContentCheck.h"
+#include "GameTestFixture.h"
+#include "engine/base/Log.h"
+
+namespace game::test {
+namespace {
+
+using Edit = std::function<void(rapidjson::Document&)>;
+
+class ContentCheckTest : public GameTestFixture {
+  protected:
+    void SetUp() override {
+        GameTestFixture::SetUp();
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::string(VELUNOR_RES_DIR) + "/config")) {
+            std::ifstream in(entry.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            writeContent("config/" + entry.path().filename().string(), text.str());
+        }
+    }
+
+    void edit(const std::string& table, const Edit& change) {
+        const std::string path = contentFolder() + "/config/" + table;
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        rapidjson::Document document;
+        document.Parse(text.str().c_str());
+        ASSERT_TRUE(document.IsArray()) << table;
+        change(document);
+        rapidjson::StringBuffer buffer;
+        rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
+        document.Accept(writer);
+        writeContent("config/" + table, buffer.GetString());
+    }
+
+    // The row of the table whose key holds value.
+    static rapidjson::Value& row(rapidjson::Document& document, const char* key, int value) {
+        for (rapidjson::Value& element : document.GetArray()) {
+            if (element[key].GetInt() == value) {
+                return element;
+            }
+        }
+        ADD_FAILURE() << "no row with " << key << " " << value;
+        return document[0];
+    }
+
+    static void setText(rapidjson::Document& document, rapidjson::Value& element, const char* key,
+                        const char* text) {
+        element[key].SetString(text, document.GetAllocator());
+    }
+
+    std::string problems() {
+        std::string all;
+        for (const std::string& line : content::checkConfigTables()) {
+            all += line + "\n";
+        }
+        return all;
+    }
+};
+
+TEST_F(ContentCheckTest, TheGamesTablesHaveNoProblem) {
+    EXPECT_EQ(problems(), "");
+}
+
+TEST_F(ContentCheckTest, ReportsEachDanglingId) {
+    edit("Cloth.json", [](rapidjson::Document& cloth) {
+        cloth.Erase(&row(cloth, "ID", 24));
+        row(cloth, "ID", 5)["ClassID"] = 9;
+    });
+    edit("Role.json",
+         [](rapidjson::Document& roles) { row(roles, "ID", 2)["LeaveSoundID"] = 404; });
+    edit("LoginReward.json", [](rapidjson::Document& days) {
+        row(days, "LoginRewardID", 2)["BonusID"] = 999;
+        row(days, "LoginRewardID", 4)["BonusID"] = 55;
+    });
+    edit("DailyTask.json", [](rapidjson::Document& days) {
+        setText(days, row(days, "ID", 1), "ClothData", "[1,13,30,2]");
+    });
+    edit("Lines.json",
+         [](rapidjson::Document& lines) { setText(lines, lines[0], "Dots", "[1,2,12]"); });
+    edit("Path.json", [](rapidjson::Document& steps) {
+        setText(steps, steps[1], "Dot", "Dot_21");
+        for (rapidjson::Value& step : steps.GetArray()) {
+            if (step["PathID"].GetInt() == 10) {
+                step["PathID"] = 11;
+            }
+        }
+    });
+    const std::string report = problems();
+    EXPECT_NE(report.find("cloth 24 (ordered by customers) has no row"), std::string::npos);
+    EXPECT_NE(report.find("piece 1 names cloth 24, which has no row"), std::string::npos);
+    EXPECT_NE(report.find("cloth 5: class 9 has no row"), std::string::npos);
+    EXPECT_NE(report.find("sound 404 (voice of role 2)"), std::string::npos);
+    EXPECT_NE(report.find("day 2: avatar item 999 has no row"), std::string::npos);
+    EXPECT_NE(report.find("day 4: skin 55 has no row"), std::string::npos);
+    EXPECT_NE(report.find("day 1 order 1: fabric 13 has no row"), std::string::npos);
+    EXPECT_NE(report.find("day 1 order 2: cloth 30 has no row"), std::string::npos);
+    EXPECT_NE(report.find("cloth 1 piece 1: dot 12 is not on the outline of 8 dots"),
+              std::string::npos);
+    EXPECT_NE(report.find("\"Dot_21\" is not a dot of the hall"), std::string::npos);
+    EXPECT_NE(report.find("path 10 (walked by the hall's customers) has no steps"),
+              std::string::npos);
+}
+
+TEST_F(ContentCheckTest, ReportsUnlockKeysThatCollide) {
+    edit("Skins.json", [](rapidjson::Document& skins) {
+        setText(skins, row(skins, "ID", 2), "ItemKey", "Cloth_01");
+        setText(skins, row(skins, "ID", 3), "ItemKey", "SAVE_ID_INT_COIN");
+        setText(skins, row(skins, "ID", 4), "ItemKey", "ShowCase_Product_Pos_3");
+        setText(skins, row(skins, "ID", 5), "ItemKey", "");
+    });
+    edit("Avatar.json", [](rapidjson::Document& avatars) {
+        setText(avatars, row(avatars, "AvatarID", 101), "ItemKey", "AUTO_IRON_UNLOCK_KEY");
+        setText(avatars, row(avatars, "AvatarID", 102), "ItemKey", "Enum_SaveID_LoginDay");
+    });
+    edit("Showcase.json", [](rapidjson::Document& products) {
+        setText(products, row(products, "ID", 1), "Key", "Teddy,Bear");
+    });
+    const std::string report = problems();
+    EXPECT_NE(report.find("item 2: key \"Cloth_01\" is also the key of item 1 of "
+                          "\"config/Cloth.json\""),
+              std::string::npos);
+    EXPECT_NE(report.find("item 3: key \"SAVE_ID_INT_COIN\" is a key of the saved progress"),
+              std::string::npos);
+    EXPECT_NE(report.find("item 4: key \"ShowCase_Product_Pos_3\" is a key of the saved progress"),
+              std::string::npos);
+    EXPECT_NE(report.find("item 5 is locked but has no unlock key"), std::string::npos);
+    EXPECT_NE(report.find("item 101: key \"AUTO_IRON_UNLOCK_KEY\" is the automatic iron's"),
+              std::string::npos);
+    EXPECT_NE(report.find("item 102: key \"Enum_SaveID_LoginDay\" is a key of the saved progress"),
+              std::string::npos);
+    EXPECT_NE(report.find("item 1: key \"Teddy,Bear\" holds a comma"), std::string::npos);
+}
+
+TEST_F(ContentCheckTest, ReportsDaysTheHallCannotPlay) {
+    edit("DailyTask.json", [](rapidjson::Document& days) {
+        row(days, "ID", 2)["CustomCount"] = 5;
+        row(days, "ID", 3)["CustomCount"] = 0;
+        setText(days, row(days, "ID", 4), "ClothData", "[6,4,10,3]");
+        row(days, "ID", 1)["ID"] = 6;
+    });
+    const std::string report = problems();
+    EXPECT_NE(report.find("day 2: 5 customers, but the hall seats 1 to 4"), std::string::npos);
+    EXPECT_NE(report.find("day 2: 3 orders for 5 customers"), std::string::npos);
+    EXPECT_NE(report.find("day 3: 0 customers, but the hall seats 1 to 4"), std::string::npos);
+    EXPECT_NE(report.find("day 4: 2 orders for 4 customers"), std::string::npos);
+    EXPECT_NE(report.find("day 1 has no plan"), std::string::npos);
+}
+
+TEST_F(ContentCheckTest, ReportsMissingTablesDuplicateIdsAndMistypedFields) {
+    removeContent("config/Fastener.json");
+    writeContent("config/Ani.json", R"([{"ID": 1}, {"ID": 1}, {"ID": "2"}])");
+    edit("Material.json", [](rapidjson::Document& fabrics) {
+        setText(fabrics, row(fabrics, "ID", 3), "Price", "40");
+    });
+    const std::string report = problems();
+    EXPECT_NE(report.find("\"config/Fastener.json\": missing or not valid JSON"),
+              std::string::npos);
+    EXPECT_NE(report.find("fastener 6 of the button tray has no row"), std::string::npos);
+    EXPECT_NE(report.find("\"config/Ani.json\": id 1 is used by two rows"), std::string::npos);
+    EXPECT_NE(report.find("animation 2 of the hint overlay has no row"), std::string::npos);
+    EXPECT_NE(report.find("\"config/Material.json\": key \"Price\": expected an integer"),
+              std::string::npos);
+    // The check reports the readers' warnings itself; they reach the log too.
+    expectedProblems_ = log_.problemCount();
+}
+
+}  // namespace
+}  // namespace game::test

@@ -1,0 +1,663 @@
+// The checks of the configuration tables.
+#include "ContentCheck.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "Common/ConfigDataCenter.h"
+#include "Common/JsonField.h"
+#include "Common/MessageList.h"
+#include "Common/SaveManage.h"
+#include "Entity/ItemList.h"
+#include "Entity/SoundList.h"
+#include "engine/base/Log.h"
+
+namespace content {
+namespace {
+
+// Ids and keys that screens name in code, so their rows must exist.
+constexpr int HALL_CLOTH_IDS = 24;   // customers order cloths 1 to 24
+constexpr int HALL_FABRIC_IDS = 12;  // and fabrics 1 to 12
+constexpr int BUTTON_TRAY_IDS = 6;   // the button step's tray holds fasteners 1 to 6
+constexpr int STUDIO_BACKDROPS = 5;  // the photo studio's backdrops 1 to 5
+constexpr int TAILOR_ROLES = 4;      // roles 0 to 3 order garments, 4 and 5 bring parcels
+constexpr int ROLES = 6;
+constexpr int PLANNED_DAYS = 5;  // day 5 plans every later day
+constexpr int LOGIN_DAYS = 7;
+constexpr int HALL_SEATS = 4;  // four roles, four ways in, four day records
+constexpr int MEASURES = 5;    // shoulder, waist, hips, top and bottom length
+constexpr int PATH_IDS = 10;
+constexpr int PATH_DOTS = 20;  // "Dot_1" to "Dot_20" of the hall's path layout
+constexpr int PATH_ACTION_WALK = 1;
+
+const int ANIMATION_IDS[] = {1, 2, 30};
+const int MESSAGE_IDS[] = {1, 3, 4, 5, 8, 9, 10, 11, 15};
+const int SOUND_IDS[] = {1,  3,  4,  5,  6,  7,  8,  11, 14, 15, 16,   18,   19,  21,
+                         22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32,   36,   37,  38,
+                         39, 40, 41, 47, 49, 50, 51, 52, 53, 54, 55,   56,   57,  58,
+                         59, 60, 61, 62, 63, 64, 65, 67, 68, 69, 1037, 1053, 1056};
+const char* const LOCALISED_KEYS[] = {"Txt_Msg_Yes",
+                                      "Txt_Msg_No",
+                                      "Txt_Msg_Ok",
+                                      "Txt_Msg_Save",
+                                      "Txt_Msg_Share",
+                                      "Txt_Msg_Free",
+                                      "Txt_Get",
+                                      "Txt_WatchVideo",
+                                      "Txt_Confirm_AttendMatch",
+                                      "Txt_Confirm_CostCoin_Match",
+                                      "Txt_Day_1",
+                                      "Txt_Day_2",
+                                      "Txt_Day_3",
+                                      "Txt_Day_4",
+                                      "Txt_Day_5",
+                                      "Txt_Day_6",
+                                      "Txt_Day_7",
+                                      "Txt_Wallpage",
+                                      "Txt_Floor",
+                                      "Txt_Shoulder",
+                                      "Txt_Waist",
+                                      "Txt_Hips",
+                                      "Txt_Top",
+                                      "Txt_Bottom",
+                                      "Txt_AutoIroning",
+                                      "Txt_New_Fabrics",
+                                      "Txt_New_Dress",
+                                      "Txt_New_Titles",
+                                      "Txt_New_Designs",
+                                      "Txt_New_InnerWarpping",
+                                      "Txt_New_OuterWarpping",
+                                      "Txt_New_Tapes",
+                                      "Txt_New_Bows",
+                                      "Txt_New_Wallpage",
+                                      "Txt_New_Floor",
+                                      "Txt_New_Curtains",
+                                      "Txt_New_Clothes",
+                                      "Img_NextStep",
+                                      "Img_Logo_Small",
+                                      "Img_Title_Statstic",
+                                      "Img_Title_LoginReward",
+                                      "Img_Title_FreeCoin",
+                                      "Img_FreeCoin_Corner",
+                                      "Img_Welcome_Text",
+                                      "Img_FinishMatch_Text",
+                                      "Img_Unlock_Fabrics",
+                                      "Img_Unlock_NewItem",
+                                      "Img_Unlock_Dress",
+                                      "Img_Unlock_Title",
+                                      "Img_Unlock_Designs",
+                                      "Img_Unlock_InnerWrapping",
+                                      "Img_Unlock_OuterWarpping",
+                                      "Img_Unlock_Taps",
+                                      "Img_Unlock_Bows",
+                                      "Img_Unlock_Wallpage",
+                                      "Img_Unlock_Floors",
+                                      "Img_Unlock_Canvas",
+                                      "Img_Unlock_Clothes"};
+
+// Keys of the key-value store that are not item unlock flags: an item key equal to one of them
+// would overwrite saved progress when the item is unlocked.
+const char* const NAMED_STORE_KEYS[] = {"Enum_SaveID_LoginDay", "Enum_SaveID_LoginDateTime",
+                                        "Enum_SaveID_UnlockTips", "HAS_RUN_MINIGAME"};
+const char* const SHOWCASE_SLOT_KEY_PREFIX = "ShowCase_Product_Pos_";
+// The automatic iron has no record; its unlock flag is this fixed key.
+const char* const AUTO_IRON_KEY = "AUTO_IRON_UNLOCK_KEY";
+
+// Every row of a table built with the game's own record reader, including the rows the catalogue
+// keeps no list of (a map keeps only the first of an id).
+template <class Record>
+std::vector<std::unique_ptr<Record>> readAll(const rapidjson::Document* document) {
+    std::vector<std::unique_ptr<Record>> records;
+    if (document != nullptr && document->IsArray()) {
+        for (const rapidjson::Value& row : document->GetArray()) {
+            if (row.IsObject()) {
+                records.push_back(std::make_unique<Record>(row));
+            }
+        }
+    }
+    return records;
+}
+
+template <class Record>
+std::vector<const BaseModel*> pointersOf(const std::vector<std::unique_ptr<Record>>& records) {
+    std::vector<const BaseModel*> pointers;
+    for (const auto& record : records) {
+        pointers.push_back(record.get());
+    }
+    return pointers;
+}
+
+class Checker {
+  public:
+    std::vector<std::string> run() {
+        items_ = ItemList::getInstance();
+        checkTables();
+        checkNamedIds();
+        checkGarments();
+        checkPieces<LineModel>("config/Lines.json", ConfigDataCenter::getInstance()->lines(), true);
+        checkPieces<ClothChipsModel>("config/Chips.json", ConfigDataCenter::getInstance()->chips(),
+                                     false);
+        checkRoles();
+        checkDays();
+        checkRewards();
+        checkPaths();
+        checkUnlockKeys();
+        checkDuplicateIds();
+        return problems_;
+    }
+
+  private:
+    void report(const char* table, const char* format, ...) __attribute__((format(printf, 3, 4))) {
+        va_list arguments;
+        va_start(arguments, format);
+        va_list copy;
+        va_copy(copy, arguments);
+        const int length = std::vsnprintf(nullptr, 0, format, copy);
+        va_end(copy);
+        std::string message(length > 0 ? static_cast<size_t>(length) : 0, '\0');
+        if (length > 0) {
+            std::vsnprintf(message.data(), message.size() + 1, format, arguments);
+        }
+        va_end(arguments);
+        problems_.push_back("\"" + std::string(table) + "\": " + message);
+    }
+
+    // Every table exists, parses and holds an array of rows.
+    void checkTables() {
+        const ConfigDataCenter* config = ConfigDataCenter::getInstance();
+        const std::pair<const char*, const rapidjson::Document*> tables[] = {
+            {"config/Ani.json", config->animation()},
+            {"config/Avatar.json", config->avatar()},
+            {"config/Canvas.json", config->canvas()},
+            {"config/Chips.json", config->chips()},
+            {"config/Cloth.json", config->cloth()},
+            {"config/ClothClass.json", config->clothClass()},
+            {"config/DailyTask.json", config->dailyTask()},
+            {"config/Decoration.json", config->decoration()},
+            {"config/Fastener.json", config->fastener()},
+            {"config/FittingRoom.json", config->fittingRoom()},
+            {"config/GiftBox.json", config->giftbox()},
+            {"config/Item.json", config->item()},
+            {"config/Lines.json", config->lines()},
+            {"config/Localize.json", config->localize()},
+            {"config/LoginReward.json", config->loginReward()},
+            {"config/Material.json", config->material()},
+            {"config/Message.json", config->message()},
+            {"config/Path.json", config->path()},
+            {"config/Role.json", config->role()},
+            {"config/Showcase.json", config->showcase()},
+            {"config/Skins.json", config->skins()},
+            {"config/Sound.json", config->sound()},
+        };
+        for (const auto& [file, document] : tables) {
+            if (document == nullptr) {
+                report(file, "missing or not valid JSON");
+            } else if (!document->IsArray() || document->Empty()) {
+                report(file, "not an array of rows");
+            } else {
+                for (const rapidjson::Value& row : document->GetArray()) {
+                    if (!row.IsObject()) {
+                        report(file, "a row is not an object");
+                        break;
+                    }
+                }
+            }
+        }
+        if (const rapidjson::Document* animation = config->animation();
+            animation && animation->IsArray()) {
+            for (const rapidjson::Value& row : animation->GetArray()) {
+                animationIds_.insert(JsonField::getInt(row, "ID", "config/Ani.json").value_or(0));
+            }
+        }
+    }
+
+    // Rows that the screens name by id or key.
+    void checkNamedIds() {
+        for (int id = 1; id <= HALL_CLOTH_IDS; ++id) {
+            if (!items_->getClothByID(id)) {
+                report("config/Cloth.json", "cloth %d (ordered by customers) has no row", id);
+            }
+        }
+        for (int id = 1; id <= HALL_FABRIC_IDS; ++id) {
+            if (!items_->getMaterialModeById(id)) {
+                report("config/Material.json", "fabric %d (ordered by customers) has no row", id);
+            }
+        }
+        for (int id = 1; id <= BUTTON_TRAY_IDS; ++id) {
+            if (!items_->getFastenerByID(id)) {
+                report("config/Fastener.json", "fastener %d of the button tray has no row", id);
+            }
+        }
+        for (int id = 1; id <= STUDIO_BACKDROPS; ++id) {
+            if (!items_->getCanvasByID(id)) {
+                report("config/Canvas.json", "backdrop %d of the photo studio has no row", id);
+            }
+        }
+        for (int day = 1; day <= PLANNED_DAYS; ++day) {
+            if (!items_->getTaskByID(day)) {
+                report("config/DailyTask.json", "day %d has no plan", day);
+            }
+        }
+        for (int day = 1; day <= LOGIN_DAYS; ++day) {
+            if (!items_->getLoginRewardByDay(day)) {
+                report("config/LoginReward.json", "login day %d has no reward", day);
+            }
+        }
+        expectClass(items_->getGiftboxByID(1), 0, "config/GiftBox.json", "paper 1 (the default)");
+        expectClass(items_->getGiftboxByID(10), 1, "config/GiftBox.json", "box 10 (the default)");
+        expectClass(items_->getSkinModelByID(1), 0, "config/Skins.json",
+                    "wallpaper 1 (the default)");
+        expectClass(items_->getSkinModelByID(7), 1, "config/Skins.json", "floor 7 (the default)");
+        for (int id : ANIMATION_IDS) {
+            if (!animationIds_.count(id)) {
+                report("config/Ani.json", "animation %d of the hint overlay has no row", id);
+            }
+        }
+        for (int id : MESSAGE_IDS) {
+            if (!MessageList::getInstance()->getMessageByID(id)) {
+                report("config/Message.json", "message %d has no row", id);
+            }
+        }
+        for (int id : SOUND_IDS) {
+            expectSound(id, "config/Sound.json", "played by the game");
+        }
+        for (const char* key : LOCALISED_KEYS) {
+            if (!items_->getLocalizeByKey(key)) {
+                report("config/Localize.json", "key \"%s\" has no row", key);
+            }
+        }
+    }
+
+    void expectClass(const BaseModel* record, int classID, const char* table, const char* what) {
+        if (record == nullptr) {
+            report(table, "%s has no row", what);
+        } else if (record->getClass() != classID) {
+            report(table, "%s is of class %d, not %d", what, record->getClass(), classID);
+        }
+    }
+
+    void expectSound(int id, const char* table, const char* what) {
+        if (!SoundList::getInstance()->getSoundByID(id)) {
+            report(table, "sound %d (%s) has no row in \"config/Sound.json\"", id, what);
+        }
+    }
+
+    void checkGarments() {
+        for (const ClothModel* cloth : items_->getClothes()) {
+            if (!items_->getClothClassByID(cloth->getClass())) {
+                report("config/Cloth.json",
+                       "cloth %d: class %d has no row in \"config/ClothClass.json\"",
+                       cloth->getID(), cloth->getClass());
+            }
+            if (cloth->getIronBlockCount() < 1) {
+                report("config/Cloth.json", "cloth %d has no iron block to iron", cloth->getID());
+            }
+        }
+    }
+
+    // Chalk lines or cut pieces: each row names a cloth, the pieces of a cloth are numbered 1 to
+    // n, and every dot lies on the cloth's outline (the dot count + 1 is dot 1 again).
+    template <class Piece>
+    void checkPieces(const char* table, const rapidjson::Document* document, bool lines) {
+        const std::vector<std::unique_ptr<Piece>> all = readAll<Piece>(document);
+        for (const auto& piece : all) {
+            if (!items_->getClothByID(piece->getID())) {
+                report(table, "piece %d names cloth %d, which has no row", piece->getIndex(),
+                       piece->getID());
+            }
+        }
+        for (const ClothModel* cloth : items_->getClothes()) {
+            const int dots = lines ? cloth->getLineCount() : cloth->getChipPointCount();
+            std::set<int> indices;
+            int count = 0;
+            for (const auto& piece : all) {
+                if (piece->getID() != cloth->getID()) {
+                    continue;
+                }
+                ++count;
+                indices.insert(piece->getIndex());
+                if (piece->getDotsList().empty()) {
+                    report(table, "cloth %d piece %d has no dots", cloth->getID(),
+                           piece->getIndex());
+                }
+                for (int dot : piece->getDotsList()) {
+                    if (dot < 1 || dot > dots + 1) {
+                        report(table, "cloth %d piece %d: dot %d is not on the outline of %d dots",
+                               cloth->getID(), piece->getIndex(), dot, dots);
+                    }
+                }
+            }
+            if (!lines && count == 0) {
+                report(table, "cloth %d has no piece to cut out", cloth->getID());
+            }
+            for (int index = 1; index <= count; ++index) {
+                if (!indices.count(index)) {
+                    report(table, "cloth %d: its %d pieces are not numbered 1 to %d",
+                           cloth->getID(), count, count);
+                    break;
+                }
+            }
+        }
+    }
+
+    void checkRoles() {
+        for (int id = 0; id < ROLES; ++id) {
+            const RoleModel* role = items_->getRoleByID(id);
+            if (role == nullptr) {
+                report("config/Role.json", "role %d has no row", id);
+                continue;
+            }
+            const bool tailor = id < TAILOR_ROLES;
+            if (tailor && role->getRoleType() != ROLE_TYPE_TAILOR) {
+                report("config/Role.json", "role %d orders garments but has role type %d", id,
+                       role->getRoleType());
+            }
+            if (!tailor && role->getRoleType() == ROLE_TYPE_TAILOR) {
+                report("config/Role.json", "role %d is a courier but has role type 0", id);
+            }
+            if (tailor && role->getModelConfig().empty()) {
+                report("config/Role.json", "role %d has no dressing figure", id);
+            }
+            if (tailor && role->getModelSize().size() < MEASURES) {
+                report("config/Role.json", "role %d has %zu measures, not %d", id,
+                       role->getModelSize().size(), MEASURES);
+            }
+        }
+        for (const auto& [id, what] : roleSoundsOf()) {
+            expectSound(id, "config/Role.json", what.c_str());
+        }
+        for (const auto& [id, what] : propSoundsOf()) {
+            expectSound(id, "config/Item.json", what.c_str());
+        }
+    }
+
+    std::vector<std::pair<int, std::string>> roleSoundsOf() const {
+        std::vector<std::pair<int, std::string>> sounds;
+        for (int id = 0; id < ROLES; ++id) {
+            if (const RoleModel* role = items_->getRoleByID(id)) {
+                const std::string who = "voice of role " + std::to_string(id);
+                for (int sound :
+                     {role->getSoundIDHappy(), role->getSoundIDDispair(), role->getClick1SoundID(),
+                      role->getClick2SoundID(), role->getComplete1SoundID(),
+                      role->getComplete2SoundID(), role->getComplete3SoundID(),
+                      role->getHelpSoundID(), role->getLeaveSoundID(), role->getDespairSoundID()}) {
+                    sounds.emplace_back(sound, who);
+                }
+            }
+        }
+        return sounds;
+    }
+
+    std::vector<std::pair<int, std::string>> propSoundsOf() const {
+        std::vector<std::pair<int, std::string>> sounds;
+        for (const auto& prop : readAll<PropModel>(ConfigDataCenter::getInstance()->item())) {
+            for (int sound : prop->getSoundID()) {
+                sounds.emplace_back(sound, "sound of prop " + std::to_string(prop->getID()));
+            }
+        }
+        return sounds;
+    }
+
+    // Each day seats between one and four customers, and has an order for every one of them;
+    // the scripted orders name existing cloths and fabrics.
+    void checkDays() {
+        for (const TaskModel* task : items_->getTaskList()) {
+            const int count = task->getCustomCount();
+            if (count < 1 || count > HALL_SEATS) {
+                report("config/DailyTask.json", "day %d: %d customers, but the hall seats 1 to %d",
+                       task->getID(), count, HALL_SEATS);
+            }
+            const std::vector<TaskModel::ClothOrder> orders = task->getClothData();
+            if (static_cast<int>(orders.size()) < count) {
+                report("config/DailyTask.json",
+                       "day %d: %zu orders for %d customers (the others order nothing)",
+                       task->getID(), orders.size(), count);
+            }
+            for (size_t k = 0; k < orders.size(); ++k) {
+                const bool courier = task->getIsShowExpress() && static_cast<int>(k) == count - 1;
+                if (courier || !task->getIsControl()) {
+                    continue;
+                }
+                const auto [cloth, fabric] = orders[k];
+                if (!items_->getClothByID(cloth)) {
+                    report("config/DailyTask.json", "day %d order %zu: cloth %d has no row",
+                           task->getID(), k + 1, cloth);
+                }
+                if (!items_->getMaterialModeById(fabric)) {
+                    report("config/DailyTask.json", "day %d order %zu: fabric %d has no row",
+                           task->getID(), k + 1, fabric);
+                }
+            }
+        }
+    }
+
+    void checkRewards() {
+        for (const LoginRewardModel* reward : items_->getLoginRewardList()) {
+            switch (reward->getBonusType()) {
+                case 0:
+                    break;
+                case 1:
+                    if (!items_->getAvatarByID(reward->getBonusID())) {
+                        report("config/LoginReward.json", "day %d: avatar item %d has no row",
+                               reward->getID(), reward->getBonusID());
+                    }
+                    break;
+                case 2:
+                    if (!items_->getSkinModelByID(reward->getBonusID())) {
+                        report("config/LoginReward.json", "day %d: skin %d has no row",
+                               reward->getID(), reward->getBonusID());
+                    }
+                    break;
+                default:
+                    report("config/LoginReward.json", "day %d: unknown bonus type %d",
+                           reward->getID(), reward->getBonusType());
+            }
+        }
+    }
+
+    // The hall's ways in and out exist, visit dots of the path layout, and end standing.
+    void checkPaths() {
+        const rapidjson::Document* document = ConfigDataCenter::getInstance()->path();
+        if (document == nullptr || !document->IsArray()) {
+            return;
+        }
+        const char* table = "config/Path.json";
+        std::map<int, std::map<int, int>> actionsByIndex;  // path -> index -> action
+        std::set<std::string> dots;
+        for (int n = 1; n <= PATH_DOTS; ++n) {
+            dots.insert("Dot_" + std::to_string(n));
+        }
+        for (const rapidjson::Value& step : document->GetArray()) {
+            const int path = JsonField::getInt(step, "PathID", table).value_or(0);
+            const int index = JsonField::getInt(step, "Index", table).value_or(0);
+            const int action = JsonField::getInt(step, "Action", table).value_or(0);
+            const std::string dot = JsonField::getText(step, "Dot", table).value_or("");
+            if (!actionsByIndex[path].emplace(index, action).second) {
+                report(table, "path %d has two steps numbered %d", path, index);
+            }
+            if (!dots.count(dot)) {
+                report(table, "path %d step %d: \"%s\" is not a dot of the hall", path, index,
+                       dot.c_str());
+            }
+        }
+        for (int path = 1; path <= PATH_IDS; ++path) {
+            auto found = actionsByIndex.find(path);
+            if (found == actionsByIndex.end()) {
+                report(table, "path %d (walked by the hall's customers) has no steps", path);
+            } else if (found->second.size() < 2) {
+                report(table, "path %d has a single step", path);
+            } else if (found->second.rbegin()->second == PATH_ACTION_WALK) {
+                report(table, "path %d ends with a walk, which is never carried out", path);
+            }
+        }
+    }
+
+    struct KeyedItem {
+        std::string table;
+        int id;
+        std::string key;
+        int lockType;
+    };
+
+    // Unlocking writes a flag under the item's key: two items sharing a key unlock together,
+    // and a key that the store uses for progress would overwrite it.
+    void checkUnlockKeys() {
+        std::vector<KeyedItem> keyed;
+        auto add = [&keyed](const char* table, const auto& records) {
+            for (const BaseModel* record : records) {
+                keyed.push_back({table, record->getID(), record->getKey(), record->getLockType()});
+            }
+        };
+        add("config/Cloth.json", items_->getClothes());
+        add("config/Material.json", items_->getMaterialModels());
+        add("config/Avatar.json", items_->getAvatars());
+        add("config/Skins.json", items_->getSkins());
+        add("config/Showcase.json", items_->getShowcaseModels());
+        add("config/GiftBox.json", items_->getGiftboxs());
+        const ConfigDataCenter* config = ConfigDataCenter::getInstance();
+        const auto decorations = readAll<DecorationModel>(config->decoration());
+        const auto canvases = readAll<CameraCanvasModel>(config->canvas());
+        const auto props = readAll<PropModel>(config->item());
+        add("config/Decoration.json", pointersOf(decorations));
+        add("config/Canvas.json", pointersOf(canvases));
+        add("config/Item.json", pointersOf(props));
+
+        std::set<std::string> storeKeys(std::begin(NAMED_STORE_KEYS), std::end(NAMED_STORE_KEYS));
+        for (int id = 0; id < SAVE_ID_COUNT; ++id) {
+            storeKeys.insert(SaveMapping::getSaveKey(id));
+        }
+        std::map<std::string, const KeyedItem*> owners;
+        for (const KeyedItem& item : keyed) {
+            const char* table = item.table.c_str();
+            if (item.key.empty()) {
+                if (item.lockType != LOCK_TYPE_FREE) {
+                    report(table, "item %d is locked but has no unlock key", item.id);
+                }
+                continue;
+            }
+            if (storeKeys.count(item.key) || item.key.rfind(SHOWCASE_SLOT_KEY_PREFIX, 0) == 0) {
+                report(table, "item %d: key \"%s\" is a key of the saved progress", item.id,
+                       item.key.c_str());
+            }
+            if (item.key == AUTO_IRON_KEY) {
+                report(table, "item %d: key \"%s\" is the automatic iron's", item.id,
+                       item.key.c_str());
+            }
+            // The new-item tips keep showcase keys joined with commas.
+            if (item.table == "config/Showcase.json" && item.key.find(',') != std::string::npos) {
+                report(table, "item %d: key \"%s\" holds a comma", item.id, item.key.c_str());
+            }
+            auto [owner, fresh] = owners.emplace(item.key, &item);
+            if (!fresh) {
+                report(table, "item %d: key \"%s\" is also the key of item %d of \"%s\"", item.id,
+                       item.key.c_str(), owner->second->id, owner->second->table.c_str());
+            }
+        }
+    }
+
+    // A second row of an id is dropped (maps) or never found by id (lists).
+    void checkDuplicateIds() {
+        const ConfigDataCenter* config = ConfigDataCenter::getInstance();
+        const std::pair<const char*, const rapidjson::Document*> tables[] = {
+            {"Item.json", config->item()},
+            {"Role.json", config->role()},
+            {"FittingRoom.json", config->fittingRoom()},
+            {"Showcase.json", config->showcase()},
+            {"Skins.json", config->skins()},
+            {"Avatar.json", config->avatar()},
+            {"ClothClass.json", config->clothClass()},
+            {"Cloth.json", config->cloth()},
+            {"Material.json", config->material()},
+            {"Fastener.json", config->fastener()},
+            {"Decoration.json", config->decoration()},
+            {"Canvas.json", config->canvas()},
+            {"GiftBox.json", config->giftbox()},
+            {"DailyTask.json", config->dailyTask()},
+            {"LoginReward.json", config->loginReward()},
+            {"Sound.json", config->sound()},
+            {"Message.json", config->message()},
+            {"Ani.json", config->animation()},
+        };
+        for (const auto& [name, document] : tables) {
+            if (document == nullptr || !document->IsArray()) {
+                continue;
+            }
+            const std::string file = std::string("config/") + name;
+            const char* idKey = idKeyOf(name);
+            std::set<int> seen;
+            for (const rapidjson::Value& row : document->GetArray()) {
+                const int id = JsonField::getInt(row, idKey, file.c_str()).value_or(0);
+                if (!seen.insert(id).second) {
+                    report(file.c_str(), "id %d is used by two rows; the second is never found",
+                           id);
+                }
+            }
+        }
+        const rapidjson::Document* localize = config->localize();
+        if (localize != nullptr && localize->IsArray()) {
+            std::set<std::string> seen;
+            for (const rapidjson::Value& row : localize->GetArray()) {
+                const std::string key =
+                    JsonField::getText(row, "ItemKey", "config/Localize.json").value_or("");
+                if (!seen.insert(key).second) {
+                    report("config/Localize.json", "key \"%s\" is used by two rows", key.c_str());
+                }
+            }
+        }
+    }
+
+    static const char* idKeyOf(const std::string& table) {
+        if (table == "Avatar.json")
+            return "AvatarID";
+        if (table == "Decoration.json")
+            return "DecorationID";
+        if (table == "Canvas.json")
+            return "CanvasID";
+        if (table == "GiftBox.json")
+            return "GiftboxID";
+        if (table == "LoginReward.json")
+            return "LoginRewardID";
+        if (table == "Sound.json")
+            return "SoundID";
+        if (table == "Message.json")
+            return "MessageID";
+        return "ID";
+    }
+
+    ItemList* items_ = nullptr;
+    std::set<int> animationIds_;
+    std::vector<std::string> problems_;
+};
+
+}  // namespace
+
+std::vector<std::string> checkConfigTables() {
+    // A warning of a reader (a mistyped field, a row that is not an object) is a fault of the
+    // content too; the readers' debug lines are not.
+    class WarningsAsProblems : public engine::LogSink {
+      public:
+        WarningsAsProblems() : previous_(engine::getLogSink()) { engine::setLogSink(this); }
+        ~WarningsAsProblems() override { engine::setLogSink(previous_); }
+        void write(const engine::LogRecord& record) override {
+            // Rows the check reads a second time would repeat their warnings.
+            const std::string line = record.tag + ": " + record.message;
+            if (record.level >= engine::LogLevel::Warning && seen_.insert(line).second) {
+                lines.push_back(line);
+            }
+        }
+        std::vector<std::string> lines;
+
+      private:
+        engine::LogSink* previous_;
+        std::set<std::string> seen_;
+    } warnings;
+
+    std::vector<std::string> problems = Checker().run();
+    problems.insert(problems.begin(), warnings.lines.begin(), warnings.lines.end());
+    return problems;
+}
+
+}  // namespace content
