@@ -1,0 +1,268 @@
+// Reads armature files with RapidJSON.
+#include "engine/skeleton/ArmatureData.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+using Value = rapidjson::Value;
+
+template <class T>
+int indexByName(const std::vector<T>& items, std::string_view name) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (items[i].name == name) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+class ArmatureJsonReader {
+  public:
+    explicit ArmatureJsonReader(const std::string& file) : file_(file) {}
+
+    void warn(const char* format, ...) __attribute__((format(printf, 2, 3))) {
+        char message[512];
+        va_list arguments;
+        va_start(arguments, format);
+        std::vsnprintf(message, sizeof message, format, arguments);
+        va_end(arguments);
+        logWarning("armature", "\"%s\": %s", file_.c_str(), message);
+    }
+
+    const Value& array(const Value& object, const char* key, const std::string& where) {
+        static const Value empty(rapidjson::kArrayType);
+        auto member = object.FindMember(key);
+        if (member == object.MemberEnd()) {
+            return empty;
+        }
+        if (!member->value.IsArray()) {
+            warn("%s: \"%s\" is not an array", where.c_str(), key);
+            return empty;
+        }
+        return member->value;
+    }
+
+    float number(const Value& object, const char* key, float fallback, const std::string& where) {
+        auto member = object.FindMember(key);
+        if (member == object.MemberEnd() || member->value.IsNull()) {
+            return fallback;
+        }
+        if (!member->value.IsNumber()) {
+            warn("%s: \"%s\" is not a number", where.c_str(), key);
+            return fallback;
+        }
+        return member->value.GetFloat();
+    }
+
+    int integer(const Value& object, const char* key, int fallback, const std::string& where) {
+        auto member = object.FindMember(key);
+        if (member == object.MemberEnd() || member->value.IsNull()) {
+            return fallback;
+        }
+        if (!member->value.IsInt()) {
+            warn("%s: \"%s\" is not an integer", where.c_str(), key);
+            return fallback;
+        }
+        return member->value.GetInt();
+    }
+
+    bool flag(const Value& object, const char* key, bool fallback, const std::string& where) {
+        auto member = object.FindMember(key);
+        if (member == object.MemberEnd() || member->value.IsNull()) {
+            return fallback;
+        }
+        if (!member->value.IsBool()) {
+            warn("%s: \"%s\" is not true or false", where.c_str(), key);
+            return fallback;
+        }
+        return member->value.GetBool();
+    }
+
+    std::string text(const Value& object, const char* key, const std::string& where) {
+        auto member = object.FindMember(key);
+        if (member == object.MemberEnd() || member->value.IsNull()) {
+            return {};
+        }
+        if (!member->value.IsString()) {
+            warn("%s: \"%s\" is not a string", where.c_str(), key);
+            return {};
+        }
+        return member->value.GetString();
+    }
+
+    std::string requiredName(const Value& entry, const char* key, const std::string& where) {
+        if (!entry.IsObject()) {
+            warn("%s is not an object", where.c_str());
+            return {};
+        }
+        std::string name = text(entry, key, where);
+        if (name.empty()) {
+            warn("%s has no \"%s\"", where.c_str(), key);
+        }
+        return name;
+    }
+
+    std::shared_ptr<ArmatureData> readArmature(const Value& entry, size_t index, float frameRate) {
+        auto armature = std::make_shared<ArmatureData>();
+        armature->name = requiredName(entry, "name", "armature " + std::to_string(index));
+        if (armature->name.empty()) {
+            return nullptr;
+        }
+        armature->file = file_;
+        armature->frameRate = frameRate;
+        const std::string where = "armature \"" + armature->name + "\"";
+        const Value& bones = array(entry, "bones", where);
+        for (rapidjson::SizeType i = 0; i < bones.Size(); ++i) {
+            readBone(bones[i], where + " bone " + std::to_string(i), *armature);
+        }
+        const Value& movements = array(entry, "movements", where);
+        for (rapidjson::SizeType i = 0; i < movements.Size(); ++i) {
+            readMovement(movements[i], where + " movement " + std::to_string(i), *armature);
+        }
+        return armature;
+    }
+
+  private:
+    void readBone(const Value& entry, const std::string& where, ArmatureData& armature) {
+        ArmatureBoneData bone;
+        bone.name = requiredName(entry, "name", where);
+        if (bone.name.empty()) {
+            return;
+        }
+        const std::string parent = text(entry, "parent", where);
+        if (!parent.empty()) {
+            bone.parent = armature.findBoneIndex(parent);
+            if (bone.parent < 0) {
+                warn("bone \"%s\": parent \"%s\" is not a bone listed before it",
+                     bone.name.c_str(), parent.c_str());
+                return;
+            }
+        }
+        bone.x = number(entry, "x", 0.0f, where);
+        bone.y = number(entry, "y", 0.0f, where);
+        bone.rotation = number(entry, "rotation", 0.0f, where);
+        bone.scaleX = number(entry, "scaleX", 1.0f, where);
+        bone.scaleY = number(entry, "scaleY", 1.0f, where);
+        bone.z = integer(entry, "z", 0, where);
+        const Value& displays = array(entry, "displays", where);
+        for (rapidjson::SizeType i = 0; i < displays.Size(); ++i) {
+            if (displays[i].IsString()) {
+                bone.displays.emplace_back(displays[i].GetString());
+            } else {
+                warn("bone \"%s\": display %u is not a string", bone.name.c_str(), i);
+                bone.displays.emplace_back();
+            }
+        }
+        bone.display = integer(entry, "display", bone.displays.empty() ? -1 : 0, where);
+        armature.bones.push_back(std::move(bone));
+    }
+
+    void readMovement(const Value& entry, const std::string& where, ArmatureData& armature) {
+        MovementData movement;
+        movement.name = requiredName(entry, "name", where);
+        if (movement.name.empty()) {
+            return;
+        }
+        const std::string named = "movement \"" + movement.name + "\"";
+        movement.loop = flag(entry, "loop", false, named);
+        int lastFrame = 0;
+        const Value& bones = array(entry, "bones", named);
+        for (rapidjson::SizeType i = 0; i < bones.Size(); ++i) {
+            const std::string boneName = requiredName(bones[i], "bone", named + " bones");
+            if (boneName.empty()) {
+                continue;
+            }
+            MovementBoneData timeline;
+            timeline.bone = armature.findBoneIndex(boneName);
+            if (timeline.bone < 0) {
+                warn("%s: unknown bone \"%s\"", named.c_str(), boneName.c_str());
+                continue;
+            }
+            const ArmatureBoneData& bone = armature.bones[static_cast<size_t>(timeline.bone)];
+            const std::string keysWhere = named + " bone \"" + boneName + "\"";
+            const Value& frames = array(bones[i], "frames", keysWhere);
+            for (rapidjson::SizeType j = 0; j < frames.Size(); ++j) {
+                if (!frames[j].IsObject()) {
+                    warn("%s: frame %u is not an object", keysWhere.c_str(), j);
+                    continue;
+                }
+                ArmatureKeyframe key;
+                key.frame = std::max(0, integer(frames[j], "frame", 0, keysWhere));
+                key.x = number(frames[j], "x", 0.0f, keysWhere);
+                key.y = number(frames[j], "y", 0.0f, keysWhere);
+                key.rotation = number(frames[j], "rotation", 0.0f, keysWhere);
+                key.scaleX = number(frames[j], "scaleX", 1.0f, keysWhere);
+                key.scaleY = number(frames[j], "scaleY", 1.0f, keysWhere);
+                key.display = integer(frames[j], "display", bone.display, keysWhere);
+                const std::string event = text(frames[j], "event", keysWhere);
+                if (!event.empty()) {
+                    movement.events.push_back(
+                        {.frame = key.frame, .bone = timeline.bone, .name = event});
+                }
+                lastFrame = std::max(lastFrame, key.frame);
+                timeline.frames.push_back(key);
+            }
+            std::stable_sort(timeline.frames.begin(), timeline.frames.end(),
+                             [](const auto& a, const auto& b) { return a.frame < b.frame; });
+            movement.bones.push_back(std::move(timeline));
+        }
+        std::stable_sort(movement.events.begin(), movement.events.end(),
+                         [](const auto& a, const auto& b) { return a.frame < b.frame; });
+        movement.duration = std::max(0, integer(entry, "duration", lastFrame, named));
+        armature.movements.push_back(std::move(movement));
+    }
+
+    const std::string& file_;
+};
+
+}  // namespace
+
+int ArmatureData::findMovementIndex(std::string_view name) const {
+    return indexByName(movements, name);
+}
+
+int ArmatureData::findBoneIndex(std::string_view name) const { return indexByName(bones, name); }
+
+std::vector<std::shared_ptr<const ArmatureData>> parseArmatureFile(std::string_view json,
+                                                                   const std::string& file) {
+    std::vector<std::shared_ptr<const ArmatureData>> result;
+    rapidjson::Document document;
+    document.Parse(json.data(), json.size());
+    if (document.HasParseError()) {
+        logWarning("armature", "\"%s\": not JSON (%s at offset %zu)", file.c_str(),
+                   rapidjson::GetParseError_En(document.GetParseError()),
+                   document.GetErrorOffset());
+        return result;
+    }
+    ArmatureJsonReader reader(file);
+    if (!document.IsObject()) {
+        reader.warn("the top level is not an object");
+        return result;
+    }
+    float frameRate = reader.number(document, "frameRate", 60.0f, "the file");
+    if (frameRate <= 0.0f) {
+        reader.warn("\"frameRate\" must be above 0; 60 is used");
+        frameRate = 60.0f;
+    }
+    const Value& armatures = reader.array(document, "armatures", "the file");
+    for (rapidjson::SizeType i = 0; i < armatures.Size(); ++i) {
+        if (auto armature = reader.readArmature(armatures[i], i, frameRate)) {
+            result.push_back(std::move(armature));
+        }
+    }
+    if (result.empty()) {
+        reader.warn("holds no armature");
+    }
+    return result;
+}
+
+}  // namespace engine
