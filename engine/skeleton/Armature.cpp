@@ -46,7 +46,9 @@ bool Armature::init(const std::string& name) {
     return true;
 }
 
-const std::string& Armature::getArmatureName() const { return data_->name; }
+const std::string& Armature::getArmatureName() const {
+    return data_->name;
+}
 
 AffineTransform Armature::getBoneTransform(int bone) const {
     if (bone < 0 || static_cast<size_t>(bone) >= boneWorld_.size()) {
@@ -83,12 +85,13 @@ void Armature::updatePose() {
                                           .then(AffineTransform::rotation(radians))
                                           .then(AffineTransform::translation(pose.x, pose.y));
         const int parent = data_->bones[i].parent;
-        boneWorld_[i] =
-            parent < 0 ? local : local.then(boneWorld_[static_cast<size_t>(parent)]);
+        boneWorld_[i] = parent < 0 ? local : local.then(boneWorld_[static_cast<size_t>(parent)]);
         boneDisplay_[i] = pose.display;
     }
 }
 
-void Armature::draw(Renderer&, const AffineTransform&) { updatePose(); }
+void Armature::draw(Renderer&, const AffineTransform&) {
+    updatePose();
+}
 
 }  // namespace engine

@@ -54,11 +54,17 @@ void ArmatureAnimation::stop() {
     ++serial_;
 }
 
-void ArmatureAnimation::pause() { paused_ = true; }
+void ArmatureAnimation::pause() {
+    paused_ = true;
+}
 
-void ArmatureAnimation::resume() { paused_ = false; }
+void ArmatureAnimation::resume() {
+    paused_ = false;
+}
 
-bool ArmatureAnimation::isPlaying() const { return movement_ >= 0 && !paused_ && !complete_; }
+bool ArmatureAnimation::isPlaying() const {
+    return movement_ >= 0 && !paused_ && !complete_;
+}
 
 std::string ArmatureAnimation::getCurrentMovementID() const {
     return movement_ < 0 ? std::string() : data_->movements[static_cast<size_t>(movement_)].name;

@@ -5,15 +5,12 @@
 #include <rapidjson/error/en.h>
 
 #include <algorithm>
-#include <cstdarg>
-#include <cstdio>
 
 #include "engine/base/Log.h"
+#include "engine/skeleton/JsonContentReader.h"
 
 namespace engine {
 namespace {
-
-using Value = rapidjson::Value;
 
 template <class T>
 int indexByName(const std::vector<T>& items, std::string_view name) {
@@ -25,91 +22,9 @@ int indexByName(const std::vector<T>& items, std::string_view name) {
     return -1;
 }
 
-class ArmatureJsonReader {
+class ArmatureJsonReader : public JsonContentReader {
   public:
-    explicit ArmatureJsonReader(const std::string& file) : file_(file) {}
-
-    void warn(const char* format, ...) __attribute__((format(printf, 2, 3))) {
-        char message[512];
-        va_list arguments;
-        va_start(arguments, format);
-        std::vsnprintf(message, sizeof message, format, arguments);
-        va_end(arguments);
-        logWarning("armature", "\"%s\": %s", file_.c_str(), message);
-    }
-
-    const Value& array(const Value& object, const char* key, const std::string& where) {
-        static const Value empty(rapidjson::kArrayType);
-        auto member = object.FindMember(key);
-        if (member == object.MemberEnd()) {
-            return empty;
-        }
-        if (!member->value.IsArray()) {
-            warn("%s: \"%s\" is not an array", where.c_str(), key);
-            return empty;
-        }
-        return member->value;
-    }
-
-    float number(const Value& object, const char* key, float fallback, const std::string& where) {
-        auto member = object.FindMember(key);
-        if (member == object.MemberEnd() || member->value.IsNull()) {
-            return fallback;
-        }
-        if (!member->value.IsNumber()) {
-            warn("%s: \"%s\" is not a number", where.c_str(), key);
-            return fallback;
-        }
-        return member->value.GetFloat();
-    }
-
-    int integer(const Value& object, const char* key, int fallback, const std::string& where) {
-        auto member = object.FindMember(key);
-        if (member == object.MemberEnd() || member->value.IsNull()) {
-            return fallback;
-        }
-        if (!member->value.IsInt()) {
-            warn("%s: \"%s\" is not an integer", where.c_str(), key);
-            return fallback;
-        }
-        return member->value.GetInt();
-    }
-
-    bool flag(const Value& object, const char* key, bool fallback, const std::string& where) {
-        auto member = object.FindMember(key);
-        if (member == object.MemberEnd() || member->value.IsNull()) {
-            return fallback;
-        }
-        if (!member->value.IsBool()) {
-            warn("%s: \"%s\" is not true or false", where.c_str(), key);
-            return fallback;
-        }
-        return member->value.GetBool();
-    }
-
-    std::string text(const Value& object, const char* key, const std::string& where) {
-        auto member = object.FindMember(key);
-        if (member == object.MemberEnd() || member->value.IsNull()) {
-            return {};
-        }
-        if (!member->value.IsString()) {
-            warn("%s: \"%s\" is not a string", where.c_str(), key);
-            return {};
-        }
-        return member->value.GetString();
-    }
-
-    std::string requiredName(const Value& entry, const char* key, const std::string& where) {
-        if (!entry.IsObject()) {
-            warn("%s is not an object", where.c_str());
-            return {};
-        }
-        std::string name = text(entry, key, where);
-        if (name.empty()) {
-            warn("%s has no \"%s\"", where.c_str(), key);
-        }
-        return name;
-    }
+    explicit ArmatureJsonReader(const std::string& file) : JsonContentReader("armature", file) {}
 
     std::shared_ptr<ArmatureData> readArmature(const Value& entry, size_t index, float frameRate) {
         auto armature = std::make_shared<ArmatureData>();
@@ -117,9 +32,10 @@ class ArmatureJsonReader {
         if (armature->name.empty()) {
             return nullptr;
         }
-        armature->file = file_;
+        armature->file = file();
         armature->frameRate = frameRate;
         const std::string where = "armature \"" + armature->name + "\"";
+        checkFields(entry, {"name", "bones", "movements"}, where);
         const Value& bones = array(entry, "bones", where);
         for (rapidjson::SizeType i = 0; i < bones.Size(); ++i) {
             readBone(bones[i], where + " bone " + std::to_string(i), *armature);
@@ -138,12 +54,16 @@ class ArmatureJsonReader {
         if (bone.name.empty()) {
             return;
         }
+        checkFields(entry,
+                    {"name", "parent", "x", "y", "rotation", "scaleX", "scaleY", "z", "displays",
+                     "display"},
+                    "bone \"" + bone.name + "\"");
         const std::string parent = text(entry, "parent", where);
         if (!parent.empty()) {
             bone.parent = armature.findBoneIndex(parent);
             if (bone.parent < 0) {
-                warn("bone \"%s\": parent \"%s\" is not a bone listed before it",
-                     bone.name.c_str(), parent.c_str());
+                warn("bone \"%s\": parent \"%s\" is not a bone listed before it", bone.name.c_str(),
+                     parent.c_str());
                 return;
             }
         }
@@ -173,6 +93,7 @@ class ArmatureJsonReader {
             return;
         }
         const std::string named = "movement \"" + movement.name + "\"";
+        checkFields(entry, {"name", "duration", "loop", "bones"}, named);
         movement.loop = flag(entry, "loop", false, named);
         int lastFrame = 0;
         const Value& bones = array(entry, "bones", named);
@@ -189,12 +110,16 @@ class ArmatureJsonReader {
             }
             const ArmatureBoneData& bone = armature.bones[static_cast<size_t>(timeline.bone)];
             const std::string keysWhere = named + " bone \"" + boneName + "\"";
+            checkFields(bones[i], {"bone", "frames"}, keysWhere);
             const Value& frames = array(bones[i], "frames", keysWhere);
             for (rapidjson::SizeType j = 0; j < frames.Size(); ++j) {
                 if (!frames[j].IsObject()) {
                     warn("%s: frame %u is not an object", keysWhere.c_str(), j);
                     continue;
                 }
+                checkFields(frames[j],
+                            {"frame", "x", "y", "rotation", "scaleX", "scaleY", "display", "event"},
+                            keysWhere + " frame " + std::to_string(j));
                 ArmatureKeyframe key;
                 key.frame = std::max(0, integer(frames[j], "frame", 0, keysWhere));
                 key.x = number(frames[j], "x", 0.0f, keysWhere);
@@ -220,8 +145,6 @@ class ArmatureJsonReader {
         movement.duration = std::max(0, integer(entry, "duration", lastFrame, named));
         armature.movements.push_back(std::move(movement));
     }
-
-    const std::string& file_;
 };
 
 }  // namespace
@@ -230,7 +153,9 @@ int ArmatureData::findMovementIndex(std::string_view name) const {
     return indexByName(movements, name);
 }
 
-int ArmatureData::findBoneIndex(std::string_view name) const { return indexByName(bones, name); }
+int ArmatureData::findBoneIndex(std::string_view name) const {
+    return indexByName(bones, name);
+}
 
 std::vector<std::shared_ptr<const ArmatureData>> parseArmatureFile(std::string_view json,
                                                                    const std::string& file) {
@@ -248,12 +173,13 @@ std::vector<std::shared_ptr<const ArmatureData>> parseArmatureFile(std::string_v
         reader.warn("the top level is not an object");
         return result;
     }
+    reader.checkFields(document, {"frameRate", "armatures"}, "the file");
     float frameRate = reader.number(document, "frameRate", 60.0f, "the file");
     if (frameRate <= 0.0f) {
         reader.warn("\"frameRate\" must be above 0; 60 is used");
         frameRate = 60.0f;
     }
-    const Value& armatures = reader.array(document, "armatures", "the file");
+    const rapidjson::Value& armatures = reader.array(document, "armatures", "the file");
     for (rapidjson::SizeType i = 0; i < armatures.Size(); ++i) {
         if (auto armature = reader.readArmature(armatures[i], i, frameRate)) {
             result.push_back(std::move(armature));

@@ -121,6 +121,8 @@ void SkeletonAnimation::poseIfNeeded() {
     }
 }
 
-void SkeletonAnimation::draw(Renderer&, const AffineTransform&) { poseIfNeeded(); }
+void SkeletonAnimation::draw(Renderer&, const AffineTransform&) {
+    poseIfNeeded();
+}
 
 }  // namespace engine

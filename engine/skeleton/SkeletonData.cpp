@@ -6,17 +6,14 @@
 #include <rapidjson/error/en.h>
 
 #include <algorithm>
-#include <cstdarg>
-#include <cstdio>
 
 #include "engine/base/Log.h"
+#include "engine/skeleton/JsonContentReader.h"
 
 namespace engine {
 namespace {
 
 constexpr const char* TAG = "skeleton";
-
-using Value = rapidjson::Value;
 
 template <class T>
 int indexByName(const std::vector<T>& items, std::string_view name) {
@@ -44,15 +41,17 @@ bool parseHexColor(const std::string& text, Color4B& color) {
 }  // namespace
 
 // Walks the document; every problem is one log line naming the file and the entry.
-class SkeletonJsonReader {
+class SkeletonJsonReader : public JsonContentReader {
   public:
-    SkeletonJsonReader(SkeletonData& data, float scale) : data_(data), scale_(scale) {}
+    SkeletonJsonReader(SkeletonData& data, float scale)
+        : JsonContentReader("skeleton", data.sourceName_), data_(data), scale_(scale) {}
 
     bool read(const Value& root) {
         if (!root.IsObject()) {
             warn("the top level is not an object");
             return false;
         }
+        checkFields(root, {"bones", "slots", "skins", "events", "animations"}, "the skeleton");
         readBones(array(root, "bones", "the skeleton"));
         readSlots(array(root, "slots", "the skeleton"));
         readEvents(array(root, "events", "the skeleton"));
@@ -63,66 +62,6 @@ class SkeletonJsonReader {
     }
 
   private:
-    void warn(const char* format, ...) __attribute__((format(printf, 2, 3))) {
-        char message[512];
-        va_list arguments;
-        va_start(arguments, format);
-        std::vsnprintf(message, sizeof message, format, arguments);
-        va_end(arguments);
-        logWarning(TAG, "\"%s\": %s", data_.sourceName_.c_str(), message);
-    }
-
-    // An absent member gives an empty array; one of another type logs.
-    const Value& array(const Value& object, const char* key, const std::string& where) {
-        static const Value empty(rapidjson::kArrayType);
-        auto member = object.FindMember(key);
-        if (member == object.MemberEnd()) {
-            return empty;
-        }
-        if (!member->value.IsArray()) {
-            warn("%s: \"%s\" is not an array", where.c_str(), key);
-            return empty;
-        }
-        return member->value;
-    }
-
-    float number(const Value& object, const char* key, float fallback, const std::string& where) {
-        auto member = object.FindMember(key);
-        if (member == object.MemberEnd() || member->value.IsNull()) {
-            return fallback;
-        }
-        if (!member->value.IsNumber()) {
-            warn("%s: \"%s\" is not a number", where.c_str(), key);
-            return fallback;
-        }
-        return member->value.GetFloat();
-    }
-
-    std::string text(const Value& object, const char* key, const std::string& where) {
-        auto member = object.FindMember(key);
-        if (member == object.MemberEnd() || member->value.IsNull()) {
-            return {};
-        }
-        if (!member->value.IsString()) {
-            warn("%s: \"%s\" is not a string", where.c_str(), key);
-            return {};
-        }
-        return member->value.GetString();
-    }
-
-    // The "name" of an entry; empty (after a log line) when it has none.
-    std::string requiredName(const Value& entry, const char* key, const std::string& where) {
-        if (!entry.IsObject()) {
-            warn("%s is not an object", where.c_str());
-            return {};
-        }
-        std::string name = text(entry, key, where);
-        if (name.empty()) {
-            warn("%s has no \"%s\"", where.c_str(), key);
-        }
-        return name;
-    }
-
     void readBones(const Value& bones) {
         for (rapidjson::SizeType i = 0; i < bones.Size(); ++i) {
             const std::string where = "bone " + std::to_string(i);
@@ -131,6 +70,8 @@ class SkeletonJsonReader {
             if (bone.name.empty()) {
                 continue;
             }
+            checkFields(bones[i], {"name", "parent", "x", "y", "rotation", "scaleX", "scaleY"},
+                        "bone \"" + bone.name + "\"");
             const std::string parent = text(bones[i], "parent", where);
             if (!parent.empty()) {
                 bone.parent = indexByName(data_.bones_, parent);
@@ -157,6 +98,8 @@ class SkeletonJsonReader {
             if (slot.name.empty()) {
                 continue;
             }
+            checkFields(slots[i], {"name", "bone", "attachment", "color"},
+                        "slot \"" + slot.name + "\"");
             const std::string bone = text(slots[i], "bone", where);
             slot.bone = data_.findBoneIndex(bone);
             if (slot.bone < 0) {
@@ -166,8 +109,8 @@ class SkeletonJsonReader {
             slot.attachment = text(slots[i], "attachment", where);
             const std::string color = text(slots[i], "color", where);
             if (!color.empty() && !parseHexColor(color, slot.color)) {
-                warn("slot \"%s\": colour \"%s\" is not #RRGGBB or #RRGGBBAA",
-                     slot.name.c_str(), color.c_str());
+                warn("slot \"%s\": colour \"%s\" is not #RRGGBB or #RRGGBBAA", slot.name.c_str(),
+                     color.c_str());
             }
             data_.slots_.push_back(std::move(slot));
         }
@@ -181,6 +124,8 @@ class SkeletonJsonReader {
             if (event.name.empty()) {
                 continue;
             }
+            checkFields(events[i], {"name", "int", "float", "string"},
+                        "event \"" + event.name + "\"");
             event.intValue = static_cast<int>(number(events[i], "int", 0.0f, where));
             event.floatValue = number(events[i], "float", 0.0f, where);
             event.stringValue = text(events[i], "string", where);
@@ -196,6 +141,7 @@ class SkeletonJsonReader {
                 continue;
             }
             const std::string where = "skin \"" + skin.name + "\"";
+            checkFields(skins[i], {"name", "attachments"}, where);
             const Value& attachments = array(skins[i], "attachments", where);
             for (rapidjson::SizeType j = 0; j < attachments.Size(); ++j) {
                 readAttachment(attachments[j], where, skin);
@@ -211,6 +157,10 @@ class SkeletonJsonReader {
         if (attachment.name.empty()) {
             return;
         }
+        checkFields(
+            entry,
+            {"slot", "name", "region", "x", "y", "rotation", "scaleX", "scaleY", "width", "height"},
+            where + " \"" + attachment.name + "\"");
         const std::string slotName = text(entry, "slot", where);
         const int slot = data_.findSlotIndex(slotName);
         if (slot < 0) {
@@ -241,7 +191,8 @@ class SkeletonJsonReader {
     }
 
     template <class Key, class Fill>
-    std::vector<Key> readKeys(const Value& keys, const std::string& where, float& duration,
+    std::vector<Key> readKeys(const Value& keys, const std::string& where,
+                              std::initializer_list<std::string_view> known, float& duration,
                               Fill fill) {
         std::vector<Key> result;
         for (rapidjson::SizeType i = 0; i < keys.Size(); ++i) {
@@ -249,6 +200,7 @@ class SkeletonJsonReader {
                 warn("%s: key %u is not an object", where.c_str(), i);
                 continue;
             }
+            checkFields(keys[i], known, where + " key " + std::to_string(i));
             Key key;
             key.time = std::max(0.0f, number(keys[i], "time", 0.0f, where));
             fill(keys[i], key);
@@ -269,6 +221,7 @@ class SkeletonJsonReader {
             }
             const Value& entry = animations[i];
             const std::string where = "animation \"" + animation.name + "\"";
+            checkFields(entry, {"name", "duration", "bones", "slots", "events"}, where);
             float lastKey = 0.0f;
             readBoneTimelines(array(entry, "bones", where), where, animation, lastKey);
             readAttachmentTimelines(array(entry, "slots", where), where, animation, lastKey);
@@ -292,20 +245,22 @@ class SkeletonJsonReader {
                 continue;
             }
             const std::string keysWhere = where + " bone \"" + boneName + "\"";
+            checkFields(timelines[i], {"bone", "rotate", "translate", "scale"}, keysWhere);
             timeline.rotate = readKeys<RotateKey>(
-                array(timelines[i], "rotate", keysWhere), keysWhere, lastKey,
+                array(timelines[i], "rotate", keysWhere), keysWhere, {"time", "angle"}, lastKey,
                 [&](const Value& v, RotateKey& k) { k.angle = number(v, "angle", 0, keysWhere); });
             timeline.translate =
-                readKeys<PairKey>(array(timelines[i], "translate", keysWhere), keysWhere, lastKey,
-                                  [&](const Value& v, PairKey& k) {
+                readKeys<PairKey>(array(timelines[i], "translate", keysWhere), keysWhere,
+                                  {"time", "x", "y"}, lastKey, [&](const Value& v, PairKey& k) {
                                       k.x = number(v, "x", 0.0f, keysWhere) * scale_;
                                       k.y = number(v, "y", 0.0f, keysWhere) * scale_;
                                   });
-            timeline.scale = readKeys<PairKey>(array(timelines[i], "scale", keysWhere), keysWhere,
-                                               lastKey, [&](const Value& v, PairKey& k) {
-                                                   k.x = number(v, "x", 1.0f, keysWhere);
-                                                   k.y = number(v, "y", 1.0f, keysWhere);
-                                               });
+            timeline.scale =
+                readKeys<PairKey>(array(timelines[i], "scale", keysWhere), keysWhere,
+                                  {"time", "x", "y"}, lastKey, [&](const Value& v, PairKey& k) {
+                                      k.x = number(v, "x", 1.0f, keysWhere);
+                                      k.y = number(v, "y", 1.0f, keysWhere);
+                                  });
             animation.bones.push_back(std::move(timeline));
         }
     }
@@ -324,11 +279,12 @@ class SkeletonJsonReader {
                 continue;
             }
             const std::string keysWhere = where + " slot \"" + slotName + "\"";
-            timeline.keys =
-                readKeys<AttachmentKey>(array(timelines[i], "attachment", keysWhere), keysWhere,
-                                        lastKey, [&](const Value& v, AttachmentKey& k) {
-                                            k.attachment = text(v, "name", keysWhere);
-                                        });
+            checkFields(timelines[i], {"slot", "attachment"}, keysWhere);
+            timeline.keys = readKeys<AttachmentKey>(array(timelines[i], "attachment", keysWhere),
+                                                    keysWhere, {"time", "name"}, lastKey,
+                                                    [&](const Value& v, AttachmentKey& k) {
+                                                        k.attachment = text(v, "name", keysWhere);
+                                                    });
             animation.attachments.push_back(std::move(timeline));
         }
     }
@@ -336,8 +292,9 @@ class SkeletonJsonReader {
     void readEventKeys(const Value& keys, const std::string& where, AnimationData& animation,
                        float& lastKey) {
         const std::string keysWhere = where + " events";
-        std::vector<EventKey> events =
-            readKeys<EventKey>(keys, keysWhere, lastKey, [&](const Value& v, EventKey& k) {
+        std::vector<EventKey> events = readKeys<EventKey>(
+            keys, keysWhere, {"time", "name", "int", "float", "string"}, lastKey,
+            [&](const Value& v, EventKey& k) {
                 const std::string name = text(v, "name", keysWhere);
                 k.event = indexByName(data_.events_, name);
                 if (k.event < 0) {

@@ -64,8 +64,8 @@ class ArmatureTest : public testing::EngineTest {
             });
         armature->getAnimation()->setFrameEventCallFunc(
             [this](Armature*, const ArmatureFrameEvent& event) {
-                events_.push_back("frame:" + event.name + "@" + std::to_string(event.frame) +
-                                  "/" + event.bone);
+                events_.push_back("frame:" + event.name + "@" + std::to_string(event.frame) + "/" +
+                                  event.bone);
             });
     }
 
@@ -88,6 +88,7 @@ TEST_F(ArmatureTest, TheManagerAddsAndRemovesArmaturesByFile) {
 
 TEST_F(ArmatureTest, UnknownArmaturesAndBadFilesGiveNullAndOneLine) {
     folder_.write("bad.json", "{\"armatures\": 3}");
+    folder_.write("typo.json", R"({"armatures": [{"name": "A", "bonez": []}]})");
     struct Case {
         const char* file;
         const char* logged;
@@ -95,14 +96,16 @@ TEST_F(ArmatureTest, UnknownArmaturesAndBadFilesGiveNullAndOneLine) {
     const Case cases[] = {
         {"none.json", "none.json"},
         {"bad.json", "\"bad.json\": the file: \"armatures\" is not an array"},
+        {"typo.json", "\"typo.json\": armature \"A\": unknown field \"bonez\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         log().clear();
         manager()->addArmatureFileInfo(c.file);
-        EXPECT_FALSE(manager()->isFileAdded(c.file));
         EXPECT_EQ(log().count(c.logged), 1u);
     }
+    EXPECT_FALSE(manager()->isFileAdded("bad.json"));
+    EXPECT_TRUE(manager()->isFileAdded("typo.json")) << "an unknown field is skipped";
     log().clear();
     EXPECT_EQ(Armature::create("FindCatAni"), nullptr);
     EXPECT_EQ(log().count("unknown armature \"FindCatAni\""), 1u);

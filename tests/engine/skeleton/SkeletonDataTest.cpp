@@ -106,6 +106,12 @@ TEST(SkeletonData, BadContentGivesNullOrSkipsTheEntryWithOneLine) {
          "unknown event \"nope\""},
         {R"({"bones": [{"name": "a", "x": "left"}]})", true, "bone 0: \"x\" is not a number"},
         {R"({"bones": {"name": "a"}})", true, "\"bones\" is not an array"},
+        {R"({"bones": [{"name": "a", "rotaion": 3}]})", true,
+         "bone \"a\": unknown field \"rotaion\""},
+        // Sections may come in any order: the bones are read first.
+        {R"({"animations": [{"name": "w", "bones": [{"bone": "a"}, {"bone": "b"}]}],
+             "bones": [{"name": "a"}]})",
+         true, "animation \"w\": unknown bone \"b\""},
         {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "color": "red"}]})",
          true, "slot \"s\": colour \"red\" is not #RRGGBB or #RRGGBBAA"},
     };
