@@ -1,14 +1,20 @@
-// File access of the render module.
+// File access of the render module, through the engine's search paths.
 #include "engine/render/ResourceFiles.h"
 
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 
+#include "engine/platform/FileUtils.h"
+
 namespace engine::render_detail {
 
 std::string resolveContentPath(const std::string& path) {
-    return path;
+    if (path.empty()) {
+        return {};
+    }
+    const std::string full = FileUtils::getInstance()->fullPathForFilename(path);
+    return full.empty() ? path : full;
 }
 
 bool readContentFile(const std::string& path, std::vector<uint8_t>& bytes) {
@@ -16,7 +22,11 @@ bool readContentFile(const std::string& path, std::vector<uint8_t>& bytes) {
     if (path.empty()) {
         return false;
     }
-    std::ifstream in(resolveContentPath(path), std::ios::binary);
+    const std::string full = FileUtils::getInstance()->fullPathForFilename(path);
+    if (full.empty()) {
+        return false;
+    }
+    std::ifstream in(full, std::ios::binary);
     if (!in) {
         return false;
     }

@@ -1,35 +1,31 @@
 // Image files: PNG round trips, JPEG writing, failures that log and return false.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace engine {
 namespace {
 
-namespace fs = std::filesystem;
-
+// Pictures are written into a scratch folder that is also the resource root, and read back by
+// their names as content is.
 class ImageFiles : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ =
-            fs::temp_directory_path() /
-            ("velunor_image_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
+    void SetUp() override { FileUtils::getInstance()->setResourceRoot(folder_.path()); }
     void TearDown() override {
         TextureCache::reset();
-        fs::remove_all(dir_);
+        FileUtils::getInstance()->reset();
     }
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    // Where to write `name`; read it back by `name` alone.
+    std::string path(const std::string& name) const { return folder_.file(name); }
 
-    fs::path dir_;
+    velunor::test::ScratchFolder folder_;
 };
 
 TEST_F(ImageFiles, PngRoundTripKeepsEveryByteIncludingAlpha) {
@@ -39,7 +35,7 @@ TEST_F(ImageFiles, PngRoundTripKeepsEveryByteIncludingAlpha) {
     });
     ASSERT_TRUE(image->saveToFile(path("a.png")));
     Image loaded;
-    ASSERT_TRUE(loaded.initWithImageFile(path("a.png")));
+    ASSERT_TRUE(loaded.initWithImageFile("a.png"));
     EXPECT_EQ(loaded.getWidth(), 5);
     EXPECT_EQ(loaded.getHeight(), 3);
     EXPECT_EQ(loaded.getData(), image->getData());
@@ -72,8 +68,8 @@ TEST_F(ImageFiles, FailuresLogOneLineAndReturnFalse) {
          "x.jpg\": cannot write"},
         {"png to a missing folder", image->saveToFile(path("none/x.png")), "x.png\": cannot write"},
         {"unknown extension", image->saveToFile(path("x.bmp")), "unknown image extension"},
-        {"missing file", target.initWithImageFile(path("missing.png")), "not found"},
-        {"not a png", target.initWithImageFile(path("broken.png")), "not a PNG"},
+        {"missing file", target.initWithImageFile("missing.png"), "not found"},
+        {"not a png", target.initWithImageFile("broken.png"), "not a PNG"},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(c.ok) << c.what;
@@ -87,9 +83,9 @@ TEST_F(ImageFiles, TextureCacheSharesLoadsAndDropsUnusedTextures) {
     auto image = testing::makeImage(3, 2, [](int, int) { return Color4B{10, 20, 30, 128}; });
     ASSERT_TRUE(image->saveToFile(path("t.png")));
     TextureCache* cache = TextureCache::getInstance();
-    Texture2D* first = cache->addImage(path("t.png"));
+    Texture2D* first = cache->addImage("t.png");
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(cache->addImage(path("t.png")), first);
+    EXPECT_EQ(cache->addImage("t.png"), first);
     EXPECT_EQ(first->getPixelsWide(), 3);
     EXPECT_EQ(first->getPixelsHigh(), 2);
     // Stored premultiplied: 10 * 128 / 255 = 5.
@@ -97,13 +93,13 @@ TEST_F(ImageFiles, TextureCacheSharesLoadsAndDropsUnusedTextures) {
     {
         RefPtr<Texture2D> held(first);
         cache->removeUnusedTextures();
-        EXPECT_EQ(cache->findTexture(path("t.png")), first);
+        EXPECT_EQ(cache->findTexture("t.png"), first);
     }
     cache->removeUnusedTextures();
-    EXPECT_EQ(cache->findTexture(path("t.png")), nullptr);
+    EXPECT_EQ(cache->findTexture("t.png"), nullptr);
 
     ScopedLogCapture log;
-    EXPECT_EQ(cache->addImage(path("nothing.png")), nullptr);
+    EXPECT_EQ(cache->addImage("nothing.png"), nullptr);
     EXPECT_EQ(log.problemCount(), 1u);
     EXPECT_EQ(cache->getTextureCount(), 0u);
 }

@@ -1,0 +1,39 @@
+// The screen frame, drawn on demand: the running scene into a buffer of the view's frame size,
+// design points scaled to pixels as the view's show-all policy says. Nothing draws otherwise.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class FrameRenderer {
+  public:
+    FrameRenderer();
+
+    // Draws the director's running scene over opaque black and returns the picture (top row
+    // first). An empty image when there is no view or no running scene.
+    RefPtr<Image> renderFrame();
+    // The last frame's premultiplied pixels, bottom row first (for a window to show).
+    const std::vector<uint32_t>& getPixels() const { return pixels_; }
+    int getWidth() const { return width_; }
+    int getHeight() const { return height_; }
+    // Draws without reading back; false when there is nothing to draw.
+    bool drawFrame();
+
+  private:
+    std::vector<uint32_t> pixels_;
+    int width_ = 0;
+    int height_ = 0;
+    Renderer renderer_;
+};
+
+// Lets scene-module nodes that fill colour (colour layers, fades) draw through the rasteriser;
+// every renderer owner calls it, and calling it again does nothing.
+void installSceneDrawing();
+
+}  // namespace engine
