@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "Common/Player.h"
 #include "GameTestFixture.h"
@@ -17,6 +18,12 @@ class PlayerTest : public game::test::GameTestFixture {
   protected:
     void SetUp() override {
         GameTestFixture::SetUp();
+        for (const char* table :
+             {"Item", "Role", "FittingRoom", "Showcase", "Skins", "Avatar", "ClothClass",
+              "Material", "Chips", "Lines", "Fastener", "Decoration", "Canvas", "GiftBox",
+              "DailyTask", "Localize", "LoginReward"}) {
+            writeContent(std::string("config/") + table + ".json", "[]");
+        }
         writeContent("config/Cloth.json", CLOTH_TABLE);
         player()->reset();
     }
