@@ -1,0 +1,124 @@
+// Particle systems from files: emission over the duration, drawing, and removal when finished.
+#include <gtest/gtest.h>
+
+#include "engine/platform/FileUtils.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/TextureCache.h"
+#include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace engine {
+namespace {
+
+// Half a second of emission at 20 per second, each particle living 0.25 s, white fading out.
+constexpr const char* STARS = R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+  <key>maxParticles</key><integer>30</integer>
+  <key>duration</key><real>0.5</real>
+  <key>emissionRate</key><real>20</real>
+  <key>particleLifespan</key><real>0.25</real>
+  <key>particleLifespanVariance</key><real>0</real>
+  <key>angle</key><real>90</real>
+  <key>speed</key><real>40</real>
+  <key>gravityx</key><real>0</real>
+  <key>gravityy</key><real>-10</real>
+  <key>startParticleSize</key><real>6</real>
+  <key>finishParticleSize</key><real>2</real>
+  <key>startColorRed</key><real>1</real><key>startColorGreen</key><real>1</real>
+  <key>startColorBlue</key><real>1</real><key>startColorAlpha</key><real>1</real>
+  <key>finishColorRed</key><real>1</real><key>finishColorGreen</key><real>1</real>
+  <key>finishColorBlue</key><real>1</real><key>finishColorAlpha</key><real>0</real>
+  <key>blendFuncSource</key><integer>770</integer>
+  <key>blendFuncDestination</key><integer>1</integer>
+  <key>emitterType</key><integer>0</integer>
+  <key>textureFileName</key><string>star.png</string>
+</dict></plist>)";
+
+class Particles : public testing::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        FileUtils::getInstance()->setResourceRoot(folder_.path());
+        folder_.write("fx/stars.plist", STARS);
+        testing::makeImage(4, 4, [](int, int) {
+            return Color4B::WHITE;
+        })->saveToFile(folder_.file("fx/star.png"));
+    }
+    void TearDown() override {
+        TextureCache::reset();
+        FileUtils::getInstance()->reset();
+        EngineTest::TearDown();
+    }
+    velunor::test::ScratchFolder folder_;
+};
+
+TEST_F(Particles, SystemReadsItsFileAndFindsItsTextureBesideIt) {
+    ParticleSystem* system = ParticleSystem::create("fx/stars.plist");
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(system->getTotalParticles(), 30);
+    EXPECT_FLOAT_EQ(system->getDuration(), 0.5f);
+    EXPECT_FLOAT_EQ(system->getEmissionRate(), 20.0f);
+    ASSERT_NE(system->getTexture(), nullptr);
+    // (SRC_ALPHA, ONE) on premultiplied fragments is additive: (ONE, ONE).
+    EXPECT_EQ(system->getBlendFunc(), (BlendFunc{BlendFactor::One, BlendFactor::One}));
+}
+
+TEST_F(Particles, SystemRemovesItselfAfterItsDurationWhenAsked) {
+    Scene* scene = runEmptyScene();
+    ParticleSystem* system = ParticleSystem::create("fx/stars.plist");
+    ASSERT_NE(system, nullptr);
+    system->setAutoRemoveOnFinish(true);
+    system->setPosition(50, 50);
+    scene->addChild(system);
+    WeakRef<ParticleSystem> weak(system);
+    stepFrames(15);  // 0.25 s: about five emitted
+    ASSERT_TRUE(weak);
+    EXPECT_GE(system->getParticleCount(), 3);
+    EXPECT_TRUE(system->isActive());
+    // Drawn: the particles are light pixels near the emitter.
+    RenderTexture* target = RenderTexture::create(100, 100);
+    target->begin();
+    target->visit(system);
+    target->end();
+    RefPtr<Image> image(target->newImage());
+    image->release();
+    int lit = 0;
+    for (size_t i = 3; i < image->getData().size(); i += 4) {
+        lit += image->getData()[i] > 0;
+    }
+    EXPECT_GT(lit, 10);
+    stepFrames(20);  // 0.58 s: stopped, the last particles still alive
+    ASSERT_TRUE(weak);
+    EXPECT_FALSE(system->isActive());
+    EXPECT_GT(system->getParticleCount(), 0);
+    stepFrames(20);  // 0.92 s: every particle has died
+    EXPECT_FALSE(weak);
+    EXPECT_TRUE(scene->getChildren().empty());
+}
+
+TEST_F(Particles, SystemWithoutAutoRemoveStaysAndEndlessSystemsKeepEmitting) {
+    Scene* scene = runEmptyScene();
+    ParticleSystem* once = ParticleSystem::create("fx/stars.plist");
+    ParticleSystem* endless = ParticleSystem::create("fx/stars.plist");
+    endless->setDuration(ParticleSystem::DURATION_INFINITY);
+    scene->addChild(once);
+    scene->addChild(endless);
+    stepFrames(120);
+    EXPECT_EQ(once->getParent(), scene);
+    EXPECT_EQ(once->getParticleCount(), 0);
+    EXPECT_TRUE(endless->isActive());
+    EXPECT_GT(endless->getParticleCount(), 0);
+}
+
+TEST_F(Particles, MissingOrMalformedFilesGiveNull) {
+    folder_.write("fx/bad.plist", "<plist><dict><key>maxParticles</key></dict></plist>");
+    expectLogProblem("\"fx/none.plist\": particle file not found");
+    expectLogProblem("\"fx/bad.plist\": not a particle definition");
+    EXPECT_EQ(ParticleSystem::create("fx/none.plist"), nullptr);
+    EXPECT_EQ(ParticleSystem::create("fx/bad.plist"), nullptr);
+}
+
+}  // namespace
+}  // namespace engine
