@@ -2,7 +2,9 @@
 #include "tests/support/SceneBuilders.h"
 
 #include <string>
+
 #include <vector>
+#include "engine/scene/Actions.h"
 
 namespace engine::testing {
 
@@ -32,6 +34,42 @@ Scene* buildBusyScene(const BusySceneOptions& options) {
                 }
             },
             interval, "timer" + std::to_string(i));
+    }
+    return scene;
+}
+
+Scene* buildActionScene(int nodes, int actionsPerNode) {
+    Scene* scene = Scene::create();
+    for (int i = 0; i < nodes; ++i) {
+        Node* node = Node::create();
+        node->setPosition(static_cast<float>(i % 48) * 20.0f, static_cast<float>(i / 48) * 20.0f);
+        scene->addChild(node);
+        const float length = 0.5f + 0.05f * static_cast<float>(i % 10);
+        for (int a = 0; a < actionsPerNode; ++a) {
+            ActionInterval* round = nullptr;
+            switch (a % 5) {
+                case 0:
+                    round = Sequence::create(MoveBy::create(length, {10, 0}),
+                                             MoveBy::create(length, {-10, 0}));
+                    break;
+                case 1:
+                    round = RotateBy::create(length, 90.0f);
+                    break;
+                case 2:
+                    round = Sequence::create(EaseSineOut::create(ScaleTo::create(length, 1.2f)),
+                                             ScaleTo::create(length, 1.0f));
+                    break;
+                case 3:
+                    round =
+                        Sequence::create(FadeTo::create(length, 128), FadeTo::create(length, 255));
+                    break;
+                default:
+                    round = Sequence::create(DelayTime::create(length), Hide::create(),
+                                             DelayTime::create(length), Show::create());
+                    break;
+            }
+            node->runAction(RepeatForever::create(round));
+        }
     }
     return scene;
 }

@@ -15,4 +15,8 @@ struct BusySceneOptions {
 // firing every frame and half every 0.1 to 1.0 s, each nudging its node.
 Scene* buildBusyScene(const BusySceneOptions& options);
 
+// A scene (not yet running) of `nodes` nodes, each running `actionsPerNode` endless actions
+// (moves, turns, scale and fade pulses, blinking sequences) with staggered lengths.
+Scene* buildActionScene(int nodes, int actionsPerNode);
+
 }  // namespace engine::testing

@@ -1,0 +1,301 @@
+// Composite actions. After every call into a part they check `target_`: a part may stop the
+// whole action (stopAllActions, RemoveSelf), which clears it.
+#include "engine/scene/CompositeActions.h"
+
+#include <algorithm>
+
+#include "engine/base/Assert.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scheduler.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<RefPtr<FiniteTimeAction>> holdUntilNull(const std::vector<FiniteTimeAction*>& list) {
+    std::vector<RefPtr<FiniteTimeAction>> held;
+    for (FiniteTimeAction* action : list) {
+        if (!action) {
+            break;
+        }
+        held.emplace_back(action);
+    }
+    return held;
+}
+
+std::vector<FiniteTimeAction*> clones(const std::vector<RefPtr<FiniteTimeAction>>& actions) {
+    std::vector<FiniteTimeAction*> copies;
+    for (const RefPtr<FiniteTimeAction>& action : actions) {
+        copies.push_back(action->clone());
+    }
+    return copies;
+}
+
+float totalDuration(const std::vector<RefPtr<FiniteTimeAction>>& actions) {
+    float total = 0.0f;
+    for (const RefPtr<FiniteTimeAction>& action : actions) {
+        total += action->getDuration();
+    }
+    return total;
+}
+
+float longestDuration(const std::vector<RefPtr<FiniteTimeAction>>& actions) {
+    float longest = 0.0f;
+    for (const RefPtr<FiniteTimeAction>& action : actions) {
+        longest = std::max(longest, action->getDuration());
+    }
+    return longest;
+}
+
+}  // namespace
+
+// ---- Sequence -------------------------------------------------------------------------------
+
+Sequence::Sequence(std::vector<RefPtr<FiniteTimeAction>> actions)
+    : ActionInterval(totalDuration(actions)), actions_(std::move(actions)) {
+    float start = 0.0f;
+    for (const RefPtr<FiniteTimeAction>& action : actions_) {
+        starts_.push_back(start);
+        start += action->getDuration();
+    }
+}
+
+Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
+    return autoreleased(new Sequence(holdUntilNull(actions)));
+}
+
+Sequence* Sequence::clone() const {
+    return create(clones(actions_));
+}
+
+void Sequence::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    current_ = 0;
+    currentStarted_ = false;
+}
+
+void Sequence::update(float progress) {
+    const float time = progress * duration_;
+    const bool atEnd = progress >= 1.0f;
+    while (target_ && current_ < actions_.size()) {
+        FiniteTimeAction* action = actions_[current_].get();
+        if (!currentStarted_) {
+            currentStarted_ = true;
+            action->startWithTarget(target_);
+            if (!target_) {
+                return;
+            }
+        }
+        const float start = starts_[current_];
+        const float length = action->getDuration();
+        const bool ends = atEnd || time + TIME_EPSILON >= start + length;
+        const float local = ends ? 1.0f : (length > 0.0f ? (time - start) / length : 1.0f);
+        action->update(local);
+        if (!target_ || !ends) {
+            return;  // stopped from inside the step, or the step goes on next frame
+        }
+        ++current_;
+        currentStarted_ = false;
+        action->stop();
+    }
+}
+
+void Sequence::stop() {
+    if (currentStarted_ && current_ < actions_.size()) {
+        currentStarted_ = false;
+        actions_[current_]->stop();
+    }
+    ActionInterval::stop();
+}
+
+// ---- Spawn ----------------------------------------------------------------------------------
+
+Spawn::Spawn(std::vector<RefPtr<FiniteTimeAction>> actions)
+    : ActionInterval(longestDuration(actions)), actions_(std::move(actions)) {}
+
+Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
+    return autoreleased(new Spawn(holdUntilNull(actions)));
+}
+
+Spawn* Spawn::clone() const {
+    return create(clones(actions_));
+}
+
+void Spawn::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    finished_.assign(actions_.size(), 1);  // not started yet counts as nothing to stop
+    for (size_t i = 0; i < actions_.size() && target_; ++i) {
+        actions_[i]->startWithTarget(target_);
+        finished_[i] = 0;
+    }
+}
+
+void Spawn::update(float progress) {
+    const float time = progress * duration_;
+    const bool atEnd = progress >= 1.0f;
+    for (size_t i = 0; i < actions_.size() && target_; ++i) {
+        if (finished_[i]) {
+            continue;
+        }
+        FiniteTimeAction* action = actions_[i].get();
+        const float length = action->getDuration();
+        const bool ends = atEnd || time + TIME_EPSILON >= length;
+        // The longest part follows the (possibly eased) progress as it is.
+        const float local = ends                                 ? 1.0f
+                            : length + TIME_EPSILON >= duration_ ? progress
+                                                                 : time / length;
+        action->update(local);
+        if (!target_) {
+            return;
+        }
+        if (ends) {
+            finished_[i] = 1;
+            action->stop();
+        }
+    }
+}
+
+void Spawn::stop() {
+    for (size_t i = 0; i < actions_.size() && i < finished_.size(); ++i) {
+        if (!finished_[i]) {
+            finished_[i] = 1;
+            actions_[i]->stop();
+        }
+    }
+    ActionInterval::stop();
+}
+
+// ---- Repeat ---------------------------------------------------------------------------------
+
+Repeat::Repeat(FiniteTimeAction* action, unsigned times)
+    : ActionInterval(action->getDuration() * static_cast<float>(times)),
+      inner_(action),
+      times_(times) {}
+
+Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
+    engineAssert(action != nullptr, "Repeat::create: the action is null");
+    return action ? autoreleased(new Repeat(action, times)) : nullptr;
+}
+
+Repeat* Repeat::clone() const {
+    return create(inner_->clone(), times_);
+}
+
+void Repeat::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    completed_ = 0;
+    innerStarted_ = false;
+}
+
+void Repeat::update(float progress) {
+    const float length = inner_->getDuration();
+    const float time = progress * duration_;
+    const bool atEnd = progress >= 1.0f;
+    while (target_ && completed_ < times_) {
+        if (!innerStarted_) {
+            innerStarted_ = true;
+            inner_->startWithTarget(target_);
+            if (!target_) {
+                return;
+            }
+        }
+        const float roundStart = length * static_cast<float>(completed_);
+        const bool ends = atEnd || time + TIME_EPSILON >= roundStart + length;
+        const float local = ends ? 1.0f : (length > 0.0f ? (time - roundStart) / length : 1.0f);
+        inner_->update(local);
+        if (!target_ || !ends) {
+            return;
+        }
+        ++completed_;
+        innerStarted_ = false;
+        inner_->stop();
+    }
+}
+
+void Repeat::stop() {
+    if (innerStarted_) {
+        innerStarted_ = false;
+        inner_->stop();
+    }
+    ActionInterval::stop();
+}
+
+// ---- RepeatForever --------------------------------------------------------------------------
+
+RepeatForever::RepeatForever(ActionInterval* action) : inner_(action) {}
+
+RepeatForever* RepeatForever::create(ActionInterval* action) {
+    engineAssert(action != nullptr, "RepeatForever::create: the action is null");
+    return action ? autoreleased(new RepeatForever(action)) : nullptr;
+}
+
+RepeatForever* RepeatForever::clone() const {
+    return create(inner_->clone());
+}
+
+void RepeatForever::startWithTarget(Node* target) {
+    Action::startWithTarget(target);
+    inner_->startWithTarget(target);
+}
+
+void RepeatForever::step(float dt) {
+    if (!target_) {
+        return;
+    }
+    inner_->step(dt);
+    // A bounded number of rounds per frame, even for very short rounds and long frames.
+    for (int round = 0; round < 64 && target_ && inner_->isDone(); ++round) {
+        const float leftOver = inner_->getElapsed() - inner_->getDuration();
+        inner_->stop();
+        inner_->startWithTarget(target_);
+        if (!target_ || inner_->getDuration() <= TIME_EPSILON || leftOver <= 0.0f) {
+            return;
+        }
+        inner_->step(leftOver);
+    }
+}
+
+void RepeatForever::stop() {
+    inner_->stop();
+    Action::stop();
+}
+
+// ---- TargetedAction -------------------------------------------------------------------------
+
+TargetedAction::TargetedAction(Node* target, FiniteTimeAction* action)
+    : ActionInterval(action->getDuration()),
+      forcedTarget_(target),
+      forcedNode_(target),
+      inner_(action) {}
+
+TargetedAction* TargetedAction::create(Node* target, FiniteTimeAction* action) {
+    engineAssert(target != nullptr && action != nullptr,
+                 "TargetedAction::create: the target or the action is null");
+    return target && action ? autoreleased(new TargetedAction(target, action)) : nullptr;
+}
+
+TargetedAction* TargetedAction::clone() const {
+    return create(forcedNode_, inner_->clone());
+}
+
+Node* TargetedAction::getForcedTarget() const {
+    return forcedNode_;
+}
+
+void TargetedAction::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    inner_->startWithTarget(forcedNode_);
+}
+
+void TargetedAction::update(float progress) {
+    if (target_) {
+        inner_->update(progress);
+    }
+}
+
+void TargetedAction::stop() {
+    inner_->stop();
+    ActionInterval::stop();
+}
+
+}  // namespace engine
