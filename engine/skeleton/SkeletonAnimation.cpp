@@ -2,10 +2,13 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 
 #include <map>
+#include <numbers>
 #include <tuple>
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 namespace {
@@ -121,8 +124,67 @@ void SkeletonAnimation::poseIfNeeded() {
     }
 }
 
-void SkeletonAnimation::draw(Renderer&, const AffineTransform&) {
+const Texture2D* SkeletonAnimation::pageTexture(int page) {
+    const auto& pages = data_->getAtlas()->getPages();
+    if (page < 0 || static_cast<size_t>(page) >= pages.size()) {
+        return nullptr;
+    }
+    if (pages_.size() != pages.size()) {
+        pages_.assign(pages.size(), nullptr);
+        pagesTried_.assign(pages.size(), false);
+    }
+    const auto index = static_cast<size_t>(page);
+    if (!pagesTried_[index]) {
+        pagesTried_[index] = true;  // the cache logs a missing page once, not every frame
+        // Resolved here, so the page is found through the search paths whatever the cache does
+        // with a bare name; a page not found goes in as named, for the cache's log line.
+        const std::string path = FileUtils::getInstance()->fullPathForFilename(pages[index]);
+        pages_[index] = TextureCache::getInstance()->addImage(path.empty() ? pages[index] : path);
+    }
+    return pages_[index].get();
+}
+
+void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     poseIfNeeded();
+    if (data_->getAtlas() == nullptr) {
+        return;
+    }
+    const Color3B tint = getDisplayedColor();
+    const uint8_t opacity = getDisplayedOpacity();
+    const auto& bones = skeleton_.getBones();
+    const auto& slotData = data_->getSlots();
+    const auto& slots = skeleton_.getSlots();
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const RegionAttachment* attachment = slots[i].attachment;
+        if (attachment == nullptr || attachment->region == nullptr) {
+            continue;
+        }
+        const Texture2D* texture = pageTexture(attachment->region->page);
+        if (texture == nullptr) {
+            continue;
+        }
+        const AtlasRegion& region = *attachment->region;
+        const float radians = attachment->rotation * std::numbers::pi_v<float> / 180.0f;
+        const AffineTransform local =
+            AffineTransform::scaling(attachment->scaleX, attachment->scaleY)
+                .then(AffineTransform::rotation(radians))
+                .then(AffineTransform::translation(attachment->x, attachment->y));
+        const Color4B& color = slots[i].color;
+        TexturedQuad quad;
+        quad.texture = texture;
+        quad.textureRect = Rect(static_cast<float>(region.x), static_cast<float>(region.y),
+                                static_cast<float>(region.width),
+                                static_cast<float>(region.height));
+        quad.quad = Rect(-attachment->width / 2.0f, -attachment->height / 2.0f,
+                         attachment->width, attachment->height);
+        quad.transform = local.then(bones[static_cast<size_t>(slotData[i].bone)].world)
+                             .then(nodeToWorld);
+        quad.color = Color4B(static_cast<uint8_t>(color.r * tint.r / 255),
+                             static_cast<uint8_t>(color.g * tint.g / 255),
+                             static_cast<uint8_t>(color.b * tint.b / 255),
+                             static_cast<uint8_t>(color.a * opacity / 255));
+        renderer.drawQuad(quad);
+    }
 }
 
 }  // namespace engine

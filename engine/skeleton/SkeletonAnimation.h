@@ -4,7 +4,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
@@ -47,6 +49,9 @@ class SkeletonAnimation : public Node {
     void onEnter() override;
     // Advances the tracks by dt and poses the skeleton; listeners run from here.
     void update(float dt) override;
+    // Draws each slot's region attachment in slot order, tinted by the slot colour and the
+    // node's displayed colour and opacity. A page image that does not load logs once and its
+    // regions draw nothing.
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
   protected:
@@ -54,12 +59,16 @@ class SkeletonAnimation : public Node {
 
   private:
     void poseIfNeeded();
+    const Texture2D* pageTexture(int page);
 
     std::shared_ptr<const SkeletonData> data_;
     Skeleton skeleton_;
     AnimationState state_;
     // The pose no longer matches the tracks (an animation or skin was set since the last pose).
     bool poseDirty_ = true;
+    // Loaded on first draw; the texture cache shares them between skeletons.
+    std::vector<RefPtr<Texture2D>> pages_;
+    std::vector<bool> pagesTried_;
 };
 
 }  // namespace engine
