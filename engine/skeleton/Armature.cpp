@@ -6,6 +6,10 @@
 #include <numeric>
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/skeleton/ArmatureDataManager.h"
 
 namespace engine {
@@ -90,8 +94,49 @@ void Armature::updatePose() {
     }
 }
 
-void Armature::draw(Renderer&, const AffineTransform&) {
-    updatePose();
+const Texture2D* Armature::imageFor(const std::string& display) {
+    auto found = images_.find(display);
+    if (found == images_.end()) {
+        const std::string path = FileUtils::getInstance()->fullPathForFilename(display);
+        Texture2D* texture = TextureCache::getInstance()->addImage(path.empty() ? display : path);
+        found = images_.emplace(display, RefPtr<Texture2D>(texture)).first;
+    }
+    return found->second.get();
+}
+
+void Armature::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    const Color3B tint = getDisplayedColor();
+    const Color4B color(tint, getDisplayedOpacity());
+    for (const int bone : drawOrder_) {
+        const int display = boneDisplay_[static_cast<size_t>(bone)];
+        const auto& displays = data_->bones[static_cast<size_t>(bone)].displays;
+        if (display < 0 || static_cast<size_t>(display) >= displays.size() ||
+            displays[static_cast<size_t>(display)].empty()) {
+            continue;
+        }
+        const std::string& name = displays[static_cast<size_t>(display)];
+        TexturedQuad quad;
+        // Looked up every frame: the game drops sheets while armatures may still be alive.
+        if (SpriteFrame* frame = SpriteFrameCache::getInstance()->findSpriteFrame(name)) {
+            const Rect& rect = frame->getRect();
+            quad.texture = frame->getTexture();
+            quad.textureRect = rect;
+            quad.textureRotated = frame->isRotated();
+            quad.quad = Rect(frame->getOffset().x - rect.size.width / 2.0f,
+                             frame->getOffset().y - rect.size.height / 2.0f, rect.size.width,
+                             rect.size.height);
+        } else if (const Texture2D* texture = imageFor(name)) {
+            const Size size = texture->getContentSize();
+            quad.texture = texture;
+            quad.textureRect = Rect(0.0f, 0.0f, size.width, size.height);
+            quad.quad = Rect(-size.width / 2.0f, -size.height / 2.0f, size.width, size.height);
+        } else {
+            continue;
+        }
+        quad.transform = boneWorld_[static_cast<size_t>(bone)].then(nodeToWorld);
+        quad.color = color;
+        renderer.drawQuad(quad);
+    }
 }
 
 }  // namespace engine

@@ -2,11 +2,13 @@
 // animation, drawn bone by bone. Game classes may derive from it (init with the name).
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/AffineTransform.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
 #include "engine/skeleton/ArmatureAnimation.h"
 
@@ -32,6 +34,8 @@ class Armature : public Node {
 
     void onEnter() override;
     void update(float dt) override;
+    // Draws each bone's display in draw order, centred on the bone: a sprite frame of that name
+    // from the sprite frame cache, else an image file of that name (a missing one logs once).
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
   protected:
@@ -40,6 +44,7 @@ class Armature : public Node {
 
   private:
     void updatePose();
+    const Texture2D* imageFor(const std::string& display);
 
     std::shared_ptr<const ArmatureData> data_;
     std::unique_ptr<ArmatureAnimation> animation_;
@@ -47,6 +52,8 @@ class Armature : public Node {
     std::vector<int> boneDisplay_;
     // Bone indices in draw order (by z, then bone order).
     std::vector<int> drawOrder_;
+    // Displays that are image files rather than sprite frames, loaded once (null: not found).
+    std::map<std::string, RefPtr<Texture2D>> images_;
 };
 
 }  // namespace engine

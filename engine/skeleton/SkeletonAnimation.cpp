@@ -172,13 +172,13 @@ void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& nodeToWo
         const Color4B& color = slots[i].color;
         TexturedQuad quad;
         quad.texture = texture;
-        quad.textureRect = Rect(static_cast<float>(region.x), static_cast<float>(region.y),
-                                static_cast<float>(region.width),
-                                static_cast<float>(region.height));
-        quad.quad = Rect(-attachment->width / 2.0f, -attachment->height / 2.0f,
-                         attachment->width, attachment->height);
-        quad.transform = local.then(bones[static_cast<size_t>(slotData[i].bone)].world)
-                             .then(nodeToWorld);
+        quad.textureRect =
+            Rect(static_cast<float>(region.x), static_cast<float>(region.y),
+                 static_cast<float>(region.width), static_cast<float>(region.height));
+        quad.quad = Rect(-attachment->width / 2.0f, -attachment->height / 2.0f, attachment->width,
+                         attachment->height);
+        quad.transform =
+            local.then(bones[static_cast<size_t>(slotData[i].bone)].world).then(nodeToWorld);
         quad.color = Color4B(static_cast<uint8_t>(color.r * tint.r / 255),
                              static_cast<uint8_t>(color.g * tint.g / 255),
                              static_cast<uint8_t>(color.b * tint.b / 255),
