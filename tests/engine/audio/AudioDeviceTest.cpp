@@ -31,7 +31,7 @@ std::shared_ptr<const PcmSound> constantSound(int channels, int frames, int16_t 
 TEST(OggVorbisDecoder, DecodesAnEncodedToneToItsExactSampleCount) {
     test::SoundFiles files;
     struct Case {
-        test::ToneSpec tone;
+        test::Tone tone;
     };
     const Case cases[] = {
         {{.name = "mono.ogg", .channels = 1, .sampleRate = 44100, .frames = 22050}},

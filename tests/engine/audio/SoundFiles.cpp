@@ -25,17 +25,17 @@ SoundFiles::~SoundFiles() {
     std::filesystem::remove_all(folder_, ignored);
 }
 
-std::string SoundFiles::makeTone(const ToneSpec& spec) {
-    std::vector<int16_t> samples(static_cast<size_t>(spec.frames) * spec.channels);
-    for (int frame = 0; frame < spec.frames; ++frame) {
-        const double phase = 2.0 * M_PI * 440.0 * frame / spec.sampleRate;
-        for (int channel = 0; channel < spec.channels; ++channel) {
-            samples[static_cast<size_t>(frame) * spec.channels + channel] =
+std::string SoundFiles::makeTone(const Tone& tone) {
+    std::vector<int16_t> samples(static_cast<size_t>(tone.frames) * tone.channels);
+    for (int frame = 0; frame < tone.frames; ++frame) {
+        const double phase = 2.0 * M_PI * 440.0 * frame / tone.sampleRate;
+        for (int channel = 0; channel < tone.channels; ++channel) {
+            samples[static_cast<size_t>(frame) * tone.channels + channel] =
                 static_cast<int16_t>(8000.0 * std::sin(phase + channel));
         }
     }
-    const auto raw = folder_ / (spec.name + ".raw");
-    const auto ogg = folder_ / spec.name;
+    const auto raw = folder_ / (tone.name + ".raw");
+    const auto ogg = folder_ / tone.name;
     std::filesystem::create_directories(ogg.parent_path());
     {
         std::ofstream out(raw, std::ios::binary);
@@ -43,8 +43,8 @@ std::string SoundFiles::makeTone(const ToneSpec& spec) {
                   static_cast<std::streamsize>(samples.size() * sizeof(int16_t)));
     }
     // Every part of the command is ours: the folder and names come from the test itself.
-    const std::string command = "oggenc -Q -r -B 16 -C " + std::to_string(spec.channels) + " -R " +
-                                std::to_string(spec.sampleRate) + " -o '" + ogg.string() + "' '" +
+    const std::string command = "oggenc -Q -r -B 16 -C " + std::to_string(tone.channels) + " -R " +
+                                std::to_string(tone.sampleRate) + " -o '" + ogg.string() + "' '" +
                                 raw.string() + "'";
     const int status = std::system(command.c_str());
     std::filesystem::remove(raw);

@@ -7,7 +7,7 @@
 
 namespace engine::test {
 
-struct ToneSpec {
+struct Tone {
     std::string name;
     int channels = 1;
     int sampleRate = 44100;
@@ -23,7 +23,7 @@ class SoundFiles {
 
     // Encodes a sine tone of exactly `frames` samples per channel; returns its full path
     // (empty, after a test failure, when the encoder fails).
-    std::string makeTone(const ToneSpec& spec);
+    std::string makeTone(const Tone& tone);
     // Writes arbitrary bytes, for files that are not Ogg Vorbis.
     std::string makeFile(const std::string& name, const std::string& bytes);
     const std::filesystem::path& folder() const { return folder_; }
