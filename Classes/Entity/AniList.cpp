@@ -1,0 +1,107 @@
+// The animation list and its builders.
+#include "Entity/AniList.h"
+
+#include "Common/ConfigDataCenter.h"
+#include "engine/base/Log.h"
+#include "engine/skeleton/Armature.h"
+#include "engine/skeleton/ArmatureDataManager.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Timeline.h"
+
+namespace {
+AniList* instance = nullptr;
+}
+
+AniList* AniList::getInstance() {
+    if (instance == nullptr) {
+        instance = new AniList();
+    }
+    return instance;
+}
+
+void AniList::destroyInstanceForTests() {
+    if (instance != nullptr) {
+        instance->release();
+        instance = nullptr;
+    }
+}
+
+AniList::AniList() {
+    initAniList(ConfigDataCenter::getInstance()->animation());
+}
+
+AniList::~AniList() {
+    releaseItemList();
+}
+
+void AniList::initAniList(const rapidjson::Value* root) {
+    releaseItemList();
+    if (root == nullptr) {
+        return;
+    }
+    if (!root->IsArray()) {
+        engine::logWarning("config", "\"config/Ani.json\": the root is not an array");
+        return;
+    }
+    rapidjson::SizeType index = 0;
+    for (const rapidjson::Value& row : root->GetArray()) {
+        if (!row.IsObject()) {
+            engine::logWarning("config", "\"config/Ani.json\": row %u is not an object", index);
+        } else {
+            auto record = std::make_unique<Ani>(row);
+            const int id = record->getID();
+            animations_.try_emplace(id, std::move(record));
+        }
+        ++index;
+    }
+}
+
+void AniList::releaseItemList() {
+    animations_.clear();
+}
+
+Ani* AniList::getAniByID(int id) const {
+    auto found = animations_.find(id);
+    return found != animations_.end() ? found->second.get() : nullptr;
+}
+
+engine::Node* AniList::getAnimationByID(int id) const {
+    const Ani* record = getAniByID(id);
+    if (record == nullptr) {
+        return nullptr;
+    }
+    return engine::ui::LayoutLoader::load(record->getFilePath());
+}
+
+engine::ui::Timeline* AniList::getActionTimeByID(int id, const std::string& name, bool play,
+                                                 bool loop) const {
+    const Ani* record = getAniByID(id);
+    if (record == nullptr) {
+        return nullptr;
+    }
+    engine::ui::Timeline* timeline = engine::ui::LayoutLoader::loadTimeline(record->getFilePath());
+    if (timeline == nullptr) {
+        return nullptr;
+    }
+    timeline->gotoFrameAndPause(0);
+    if (play && !name.empty()) {
+        timeline->play(name, loop);
+    }
+    return timeline;
+}
+
+engine::Armature* AniList::getAnimationArmature(int id) const {
+    const Ani* record = getAniByID(id);
+    if (record == nullptr) {
+        engine::logDebug("AniList", "ani is NULL");
+        return nullptr;
+    }
+    engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(record->getFilePath());
+    engine::Armature* armature = engine::Armature::create(record->getFileName());
+    if (armature == nullptr) {
+        engine::logWarning("AniList",
+                           "getAnimationArmature: no armature \"%s\" in \"%s\" (animation id %d)",
+                           record->getFileName().c_str(), record->getFilePath().c_str(), id);
+    }
+    return armature;
+}
