@@ -24,16 +24,6 @@ inline int sampleY(const TexelSource& src, int y) {
     return src.repeatT ? wrapIndex(y, src.height) : std::clamp(y, src.minY, src.maxY);
 }
 
-// (a * (256 - w) + b * w) / 256 on all four channels, w in 0..256, rounded.
-inline uint32_t lerpPixel(uint32_t a, uint32_t b, uint32_t w) {
-    const uint32_t iw = 256 - w;
-    const uint32_t rb =
-        (((a & 0x00FF00FFu) * iw + (b & 0x00FF00FFu) * w + 0x00800080u) >> 8) & 0x00FF00FFu;
-    const uint32_t ga =
-        (((a >> 8) & 0x00FF00FFu) * iw + ((b >> 8) & 0x00FF00FFu) * w + 0x00800080u) & 0xFF00FF00u;
-    return rb | ga;
-}
-
 inline uint32_t factorFor(BlendFactor factor, uint32_t channelSrc, uint32_t channelDst,
                           uint32_t srcAlpha, uint32_t dstAlpha) {
     switch (factor) {
@@ -120,6 +110,23 @@ void blendSpanWith(BlendKind kind, BlendFunc blend, uint32_t* dst, const uint32_
     }
 }
 
+// Bilinear blend of four texels with weights that sum to 256 (wx, wy in 0..256): each texel is
+// multiplied once, two channels per 32-bit operation.
+inline uint32_t bilinear(uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11, uint32_t wx,
+                         uint32_t wy) {
+    const uint32_t w11 = (wx * wy + 128) >> 8;
+    const uint32_t w10 = wy - w11;
+    const uint32_t w01 = wx - w11;
+    const uint32_t w00 = 256 - wx - wy + w11;
+    const uint32_t rb = ((p00 & 0x00FF00FFu) * w00 + (p01 & 0x00FF00FFu) * w01 +
+                         (p10 & 0x00FF00FFu) * w10 + (p11 & 0x00FF00FFu) * w11 + 0x00800080u) >>
+                        8;
+    const uint32_t ga = ((p00 >> 8) & 0x00FF00FFu) * w00 + ((p01 >> 8) & 0x00FF00FFu) * w01 +
+                        ((p10 >> 8) & 0x00FF00FFu) * w10 + ((p11 >> 8) & 0x00FF00FFu) * w11 +
+                        0x00800080u;
+    return (rb & 0x00FF00FFu) | (ga & 0xFF00FF00u);
+}
+
 }  // namespace
 
 void fetchNearest(const TexelSource& src, int64_t s, int64_t t, int64_t ds, int64_t dt, int count,
@@ -204,8 +211,7 @@ void fetchLinear(const TexelSource& src, int64_t s, int64_t t, int64_t ds, int64
         const int x1 = sampleX(src, ix + 1);
         const uint32_t* row0 = texels + static_cast<size_t>(sampleY(src, iy)) * width;
         const uint32_t* row1 = texels + static_cast<size_t>(sampleY(src, iy + 1)) * width;
-        out[i] =
-            lerpPixel(lerpPixel(row0[x0], row0[x1], wx), lerpPixel(row1[x0], row1[x1], wx), wy);
+        out[i] = bilinear(row0[x0], row0[x1], row1[x0], row1[x1], wx, wy);
     };
     for (int i = 0; i < first; ++i) {
         clamped(i);
@@ -226,8 +232,7 @@ void fetchLinear(const TexelSource& src, int64_t s, int64_t t, int64_t ds, int64
         for (int i = first; i < last; ++i, si += ds) {
             const int64_t x = si >> 32;
             const uint32_t wx = static_cast<uint32_t>((si & 0xFFFFFFFF) >> 24);
-            out[i] = lerpPixel(lerpPixel(row0[x], row0[x + 1], wx),
-                               lerpPixel(row1[x], row1[x + 1], wx), wy);
+            out[i] = bilinear(row0[x], row0[x + 1], row1[x], row1[x + 1], wx, wy);
         }
         return;
     }
@@ -235,7 +240,7 @@ void fetchLinear(const TexelSource& src, int64_t s, int64_t t, int64_t ds, int64
         const uint32_t* p = texels + (ti >> 32) * width + (si >> 32);
         const uint32_t wx = static_cast<uint32_t>((si & 0xFFFFFFFF) >> 24);
         const uint32_t wy = static_cast<uint32_t>((ti & 0xFFFFFFFF) >> 24);
-        out[i] = lerpPixel(lerpPixel(p[0], p[1], wx), lerpPixel(p[width], p[width + 1], wx), wy);
+        out[i] = bilinear(p[0], p[1], p[width], p[width + 1], wx, wy);
     }
 }
 

@@ -57,7 +57,7 @@ bool RenderTexture::initWithSize(int width, int height) {
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     sprite_ = Sprite::createWithTexture(texture_.get());
     sprite_->setPosition(size.width * 0.5f, size.height * 0.5f);
-    addChild(sprite_);
+    addChild(sprite_.get());
     renderer_.setTarget(texture_->getTexels().data(), width, height);
     return true;
 }

@@ -35,7 +35,7 @@ class RenderTexture : public Node {
 
     Texture2D* getTexture() const { return texture_.get(); }
     // The child that shows the texture (its blend function and flips may be changed).
-    Sprite* getSprite() const { return sprite_; }
+    Sprite* getSprite() const { return sprite_.get(); }
     // The renderer drawing into the texture, for nodes drawn by hand between begin and end.
     Renderer& getRenderer() { return renderer_; }
 
@@ -60,7 +60,7 @@ class RenderTexture : public Node {
 
   private:
     RefPtr<Texture2D> texture_;
-    Sprite* sprite_ = nullptr;  // a child; the tree holds it
+    RefPtr<Sprite> sprite_;  // a child, also held here in case the game removes it
     Renderer renderer_;
     bool drawing_ = false;
 };

@@ -45,19 +45,38 @@ struct Affine {
 // and that `estimateLo`/`estimateHi` are close to its real ends.
 template <class Inside>
 void narrowSpan(int& lo, int& hi, double estimateLo, double estimateHi, Inside inside) {
-    const double low = std::max(static_cast<double>(lo), std::floor(estimateLo) - 1.0);
-    const double high = std::min(static_cast<double>(hi), std::ceil(estimateHi) + 1.0);
+    const double low = std::max(static_cast<double>(lo), std::floor(estimateLo));
+    const double high = std::min(static_cast<double>(hi), std::ceil(estimateHi));
     if (low > high) {
-        hi = lo - 1;
+        // The estimates may be off by a pixel at the ends; look one pixel further.
+        const int l =
+            static_cast<int>(std::clamp(low, static_cast<double>(lo), static_cast<double>(hi)));
+        if (inside(l)) {
+            lo = hi = l;
+        } else {
+            hi = lo - 1;
+        }
         return;
     }
+    const int minimum = lo;
+    const int maximum = hi;
     int l = static_cast<int>(low);
     int h = static_cast<int>(high);
     while (l <= h && !inside(l)) {
         ++l;
     }
+    if (l > h) {
+        hi = lo - 1;
+        return;
+    }
+    while (l > minimum && inside(l - 1)) {
+        --l;
+    }
     while (h >= l && !inside(h)) {
         --h;
+    }
+    while (h < maximum && inside(h + 1)) {
+        ++h;
     }
     lo = l;
     hi = h;
