@@ -88,6 +88,36 @@ TEST_F(RenderNodes, RotatedScaledHalfTransparentSpriteLandsOnExpectedPixels) {
     EXPECT_EQ(pixel(image, 16, 27).a, 128);
 }
 
+TEST_F(RenderNodes, DrawOrderFollowsTheTreeWithNegativeZBehindTheParent) {
+    const std::string file =
+        writePicture("white.png", 1, 1, [](int, int) { return Color4B::WHITE; });
+    auto square = [&](Color3B color) {
+        Sprite* sprite = Sprite::create(file);
+        sprite->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+        sprite->setColor(color);
+        return sprite;
+    };
+    // Each pixel shows the last drawn: parent green; its children red at z -1 (behind), blue
+    // at z 1 and another at z 0 added later (in front of the parent, behind blue).
+    Sprite* parent = square({0, 255, 0});
+    Sprite* behind = square({255, 0, 0});
+    Sprite* front = square({0, 0, 255});
+    Sprite* middle = square({255, 255, 255});
+    parent->addChild(front, 1);
+    parent->addChild(behind, -1);
+    parent->addChild(middle, 0);
+    middle->setPositionX(1);  // only over the parent's neighbour pixel
+    RenderTexture* target = RenderTexture::create(2, 1);
+    drawInto(target, parent);
+    const RefPtr<Image> image = readBack(target);
+    EXPECT_EQ(image->getPixel(0, 0), BLUE);
+    EXPECT_EQ(image->getPixel(1, 0), Color4B::WHITE);
+    front->setVisible(false);
+    target->clear(Color4B::TRANSPARENT);
+    drawInto(target, parent);
+    EXPECT_EQ(readBack(target)->getPixel(0, 0), GREEN);
+}
+
 TEST_F(RenderNodes, TargetStartsTransparentClearsAndShowsCentredOnItsPosition) {
     RenderTexture* target = RenderTexture::create(4, 2);
     EXPECT_EQ(readBack(target)->getData(), std::vector<uint8_t>(4 * 2 * 4, 0));
