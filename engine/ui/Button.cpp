@@ -129,7 +129,11 @@ void Button::rebuildTitle() {
         title_.reset();
         return;
     }
-    // The title is drawn once the engine has labels.
+    title_ = titleFont_.empty() ? Label::createWithSystemFont(titleText_, "", titleFontSize_)
+                                : Label::createWithTTF(titleText_, titleFont_, titleFontSize_);
+    if (title_) {
+        title_->setColor(titleColor_);
+    }
     onSizeChanged();
 }
 

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/Ref.h"
+#include "engine/render/Label.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {
@@ -29,7 +31,7 @@ class Button : public Widget {
                       const std::string& disabled, TextureResType type = TextureResType::Local);
     bool isNormalTextureLoaded() const;
 
-    // The title, centred on the button.
+    // The title, centred on the button, in a TrueType font ("" is the system font).
     void setTitleText(const std::string& text);
     const std::string& getTitleText() const { return titleText_; }
     void setTitleFontName(const std::string& font);
@@ -63,7 +65,7 @@ class Button : public Widget {
     std::string titleFont_;
     float titleFontSize_ = 20.0f;
     Color3B titleColor_ = Color3B::WHITE;
-    RefPtr<Node> title_;
+    RefPtr<Label> title_;
 };
 
 }  // namespace engine::ui

@@ -17,6 +17,9 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/ParticleNode.h"
 #include "engine/ui/Scale9.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextAtlas.h"
+#include "engine/ui/TextBMFont.h"
 #include "engine/ui/WidgetImage.h"
 
 namespace engine::ui {
@@ -199,6 +202,33 @@ class Builder {
                     effect->loadParticle(node.file);
                 }
                 return effect;
+            }
+            case WidgetKind::Text: {
+                std::string font = node.font;
+                if (!font.empty() && !FileUtils::getInstance()->isFileExist(font)) {
+                    logWarning("ui", "%s: font %s not found, the system font stands in",
+                               nodeContext(layout.file, node).c_str(), quoted(font).c_str());
+                    font.clear();
+                }
+                return Text::create(node.text, font, node.fontSize);
+            }
+            case WidgetKind::TextBMFont: {
+                if (!FileUtils::getInstance()->isFileExist(node.font)) {
+                    logWarning("ui", "%s: bitmap font %s not found",
+                               nodeContext(layout.file, node).c_str(), quoted(node.font).c_str());
+                    return TextBMFont::create(node.text, "");
+                }
+                return TextBMFont::create(node.text, node.font);
+            }
+            case WidgetKind::TextAtlas: {
+                TextAtlas* atlas = TextAtlas::create();
+                const std::string start(1, node.startChar);
+                const int width = static_cast<int>(node.itemSize.width);
+                const int height = static_cast<int>(node.itemSize.height);
+                loadImage(layout, node, node.image, [&](const std::string& n, auto) {
+                    atlas->setProperty(node.text, n, width, height, start);
+                });
+                return atlas;
             }
             case WidgetKind::Nested:
                 return buildNested(layout, node);

@@ -543,7 +543,9 @@ class Parser {
 
     void readTextAtlas(const ObjectReader& reader, NodeDescription& node) {
         reader.readString("text", node.text);
-        reader.readImage("image", node.image, true);
+        if (reader.readImage("image", node.image, true) && node.image.isSpriteFrame) {
+            reader.fault("\"image\" of a TextAtlas must be an image file");
+        }
         if (!reader.has("itemSize")) {
             reader.require("itemSize");
         } else if (reader.readPair("itemSize", node.itemSize.width, node.itemSize.height, true) &&

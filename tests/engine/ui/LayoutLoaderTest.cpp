@@ -12,6 +12,9 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/ParticleNode.h"
 #include "engine/ui/Scale9.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextAtlas.h"
+#include "engine/ui/TextBMFont.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace engine::testing {
@@ -42,6 +45,9 @@ const char* const HALL = R"({
          {"kind": "Layout", "name": "Panel_Row_Item", "tag": 1, "size": [200, 50]},
          {"kind": "Layout", "name": "Panel_Row_Item", "tag": 2, "size": [200, 50]}]},
       {"kind": "Scale9", "name": "Img_Frame", "image": "ui/door.png", "size": [100, 100]},
+      {"kind": "Text", "name": "Txt_Coin", "text": "120", "fontSize": 28, "color": "#FFE080"},
+      {"kind": "TextAtlas", "name": "Atlas_Num", "text": "42", "image": "ui/door.png",
+       "itemSize": [6, 9]},
       {"kind": "Nested", "name": "Node_Avatar", "position": [100, 0], "file": "ui/Node_Avatar.csb"}
     ]},
   "timeline": {
@@ -122,6 +128,17 @@ TEST_F(LayoutLoaderTest, BuildsEveryKindWithItsFieldsFromTheNamedFile) {
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->getContentSize(), Size(100, 100));
 
+    auto* coin = find<ui::Text>(root, "Txt_Coin");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->getString(), "120");
+    EXPECT_FLOAT_EQ(coin->getFontSize(), 28.0f);
+    EXPECT_EQ(coin->getColor(), Color3B(0xFF, 0xE0, 0x80));
+    auto* number = find<ui::TextAtlas>(root, "Atlas_Num");
+    ASSERT_NE(number, nullptr);
+    EXPECT_TRUE(number->isCharMapLoaded());
+    EXPECT_EQ(number->getString(), "42");
+    EXPECT_EQ(number->getContentSize(), Size(12, 9));
+
     Widget* avatar = ui::findWidgetByName(root, "Node_Avatar");
     ASSERT_NE(avatar, nullptr);
     EXPECT_EQ(avatar->getPosition(), Vec2(100, 0));
@@ -195,16 +212,27 @@ TEST_F(LayoutLoaderTest, MissingPictureIsAWarningNamingTheNodeAndTheTreeStillLoa
     expectLogProblem("\"ui/Broken.csb\": node 1 \"Img_Gone\": image \"ui/gone.png\" not found");
     expectLogProblem("\"ui/Broken.csb\": node 2 \"Img_Frame\": sprite frame \"f.png\" not found");
     expectLogProblem("\"ui/Broken.csb\": node 3 \"Particle_1\": particle file");
+    expectLogProblem(
+        "\"ui/Broken.csb\": node 4 \"Txt_A\": font \"fonts/none.ttf\" not found, the system font");
+    expectLogProblem("\"ui/Broken.csb\": node 5 \"Txt_B\": bitmap font \"fonts/none.fnt\"");
+    expectLogProblem("\"ui/Broken.csb\": node 6 \"Atlas_C\": image \"ui/none.png\" not found");
     writeFile("ui/Broken.csb", R"({"layout": 1, "root": {"kind": "Node", "children": [
         {"kind": "ImageView", "name": "Img_Gone", "image": "ui/gone.png"},
         {"kind": "ImageView", "name": "Img_Frame", "image": {"frame": "f.png"}},
-        {"kind": "Particle", "name": "Particle_1", "file": "animation/none.plist"}]}})");
+        {"kind": "Particle", "name": "Particle_1", "file": "animation/none.plist"},
+        {"kind": "Text", "name": "Txt_A", "text": "still here", "font": "fonts/none.ttf"},
+        {"kind": "TextBMFont", "name": "Txt_B", "text": "1", "font": "fonts/none.fnt"},
+        {"kind": "TextAtlas", "name": "Atlas_C", "text": "1", "image": "ui/none.png",
+         "itemSize": [4, 4]}]}})");
     Widget* root = LayoutLoader::load("ui/Broken.csb");
     ASSERT_NE(root, nullptr);
     auto* gone = find<ui::ImageView>(root, "Img_Gone");
     ASSERT_NE(gone, nullptr);
     EXPECT_FALSE(gone->isTextureLoaded());
-    EXPECT_EQ(log().problemCount(), 3u) << "one line each";
+    EXPECT_EQ(log().problemCount(), 6u) << "one line each";
+    auto* text = find<ui::Text>(root, "Txt_A");
+    ASSERT_NE(text, nullptr);
+    EXPECT_GT(text->getContentSize().width, 0.0f) << "the system font still gives it a size";
     auto* effect = find<ui::ParticleNode>(root, "Particle_1");
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->getParticleSystem(), nullptr);

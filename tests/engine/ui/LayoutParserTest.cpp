@@ -216,6 +216,9 @@ TEST(LayoutParser, EachFaultGivesNoLayoutAndAMessageNamingFileAndPlace) {
          withRoot(
              R"({"kind": "TextAtlas", "image": "d.png", "itemSize": [1, 1], "startChar": "01"})"),
          "\"startChar\" must be one ASCII character"},
+        {"atlas from a sprite frame",
+         withRoot(R"({"kind": "TextAtlas", "image": {"frame": "d.png"}, "itemSize": [1, 1]})"),
+         "\"image\" of a TextAtlas must be an image file"},
         {"scale9 without image", withRoot(R"({"kind": "Scale9"})"), "\"image\" is required"},
         {"bad cap insets", withRoot(R"({"kind": "Scale9", "image": "a.png", "capInsets": [1, 2]})"),
          "\"capInsets\" must be an array of 4 numbers"},

@@ -10,6 +10,9 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/ParticleNode.h"
 #include "engine/ui/Scale9.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextAtlas.h"
+#include "engine/ui/TextBMFont.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace engine {
@@ -234,6 +237,123 @@ TEST_F(WidgetKinds, PanelDrawsItsBackgroundAndClipsItsChildren) {
     EXPECT_EQ(pixelOf(panel, 60, 20, 40, 5), NONE) << "cut at the panel's edge";
     panel->setBackGroundColorOpacity(0);
     EXPECT_EQ(pixelOf(panel, 60, 20, 5, 5), NONE);
+}
+
+TEST_F(WidgetKinds, TextIsAsLargeAsItsTextUnlessGivenASize) {
+    ui::Text* text = ui::Text::create("12", "", 20);
+    ASSERT_NE(text, nullptr);
+    const Size two = text->getContentSize();
+    EXPECT_GT(two.width, 0.0f);
+    EXPECT_GT(two.height, 0.0f);
+    text->setString("1234");
+    EXPECT_GT(text->getContentSize().width, two.width * 1.5f) << "follows the text";
+    EXPECT_EQ(text->getString(), "1234");
+    text->setFontSize(40);
+    EXPECT_GT(text->getContentSize().height, two.height * 1.5f);
+
+    text->ignoreContentAdaptWithSize(false);
+    text->setContentSize({300, 100});
+    EXPECT_EQ(text->getContentSize(), Size(300, 100));
+    text->ignoreContentAdaptWithSize(true);
+    EXPECT_LT(text->getContentSize().width, 300.0f) << "back to the text's own size";
+
+    // White glyphs tinted by the node's colour.
+    ui::Text* red = ui::Text::create("8", "", 40);
+    red->setColor({255, 0, 0});
+    red->setPosition(red->getContentSize().width / 2, red->getContentSize().height / 2);
+    bool anyRed = false;
+    const int w = static_cast<int>(red->getContentSize().width);
+    const int h = static_cast<int>(red->getContentSize().height);
+    RenderTexture* target = RenderTexture::create(w, h);
+    target->begin();
+    target->visit(red);
+    target->end();
+    RefPtr<Image> image(target->newImage());
+    image->release();
+    for (int y = 0; y < h && !anyRed; ++y) {
+        for (int x = 0; x < w && !anyRed; ++x) {
+            const Color4B c = image->getPixel(x, y);
+            anyRed = c.a > 200 && c.r > 200 && c.g < 30 && c.b < 30;
+        }
+    }
+    EXPECT_TRUE(anyRed);
+
+    ui::Text* copy = dynamic_cast<ui::Text*>(text->clone());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getString(), "1234");
+    EXPECT_FLOAT_EQ(copy->getFontSize(), 40.0f);
+    EXPECT_EQ(copy->getContentSize(), text->getContentSize());
+}
+
+TEST_F(WidgetKinds, TextAtlasShowsDigitsFromItsCells) {
+    // Cells of 10 x 10: "0" red, "1" green, "2" blue, the rest red.
+    RefPtr<Image> strip(new Image());
+    strip->release();
+    ASSERT_TRUE(strip->initWithSize(100, 10, RED));
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 10; x < 30; ++x) {
+            strip->setPixel(x, y, x < 20 ? GREEN : BLUE);
+        }
+    }
+    folder.write("ui/digits.png", "");
+    ASSERT_TRUE(strip->saveToFile(folder.file("ui/digits.png")));
+    ui::TextAtlas* atlas = ui::TextAtlas::create("210", "ui/digits.png", 10, 10, "0");
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_TRUE(atlas->isCharMapLoaded());
+    EXPECT_EQ(atlas->getContentSize(), Size(30, 10));
+    atlas->setPosition(15, 5);
+    EXPECT_EQ(pixelOf(atlas, 30, 10, 5, 5), BLUE);
+    EXPECT_EQ(pixelOf(atlas, 30, 10, 15, 5), GREEN);
+    EXPECT_EQ(pixelOf(atlas, 30, 10, 25, 5), RED);
+    atlas->setString("1");
+    EXPECT_EQ(atlas->getContentSize(), Size(10, 10));
+
+    expectLogProblem("character map \"ui/none.png\" not found");
+    ui::TextAtlas* missing = ui::TextAtlas::create("1", "ui/none.png", 10, 10, "0");
+    ASSERT_NE(missing, nullptr);
+    EXPECT_FALSE(missing->isCharMapLoaded());
+    EXPECT_EQ(missing->getContentSize(), Size::ZERO);
+}
+
+TEST_F(WidgetKinds, TextBMFontShowsItsFontsGlyphs) {
+    writeFile("fonts/digits.fnt",
+              "info face=\"Digits\" size=10\n"
+              "common lineHeight=10 base=10 scaleW=20 scaleH=10 pages=1\n"
+              "page id=0 file=\"digits.png\"\n"
+              "chars count=2\n"
+              "char id=49 x=0 y=0 width=10 height=10 xoffset=0 yoffset=0 xadvance=10 page=0\n"
+              "char id=50 x=10 y=0 width=10 height=10 xoffset=0 yoffset=0 xadvance=10 page=0\n");
+    writePicture("fonts/digits.png", 20, 10, GREEN);
+    ui::TextBMFont* text = ui::TextBMFont::create("1221", "fonts/digits.fnt");
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->isFontLoaded());
+    EXPECT_EQ(text->getContentSize(), Size(40, 10));
+    text->setPosition(20, 5);
+    EXPECT_EQ(pixelOf(text, 40, 10, 35, 5), GREEN);
+    text->setString("1");
+    EXPECT_EQ(text->getContentSize(), Size(10, 10));
+}
+
+TEST_F(WidgetKinds, ButtonTitleIsCentredOnTheButton) {
+    ui::Button* button = ui::Button::create("ui/blue.png");
+    button->setTitleText("OK");
+    button->setTitleFontSize(12);
+    button->setTitleColor({255, 0, 0});
+    EXPECT_EQ(button->getTitleText(), "OK");
+    EXPECT_EQ(button->getContentSize(), Size(40, 20)) << "the title does not change the size";
+    button->setPosition(20, 10);
+    // Somewhere in the middle the red title covers the blue picture.
+    bool anyRed = false;
+    for (int x = 10; x < 30 && !anyRed; ++x) {
+        const Color4B c = pixelOf(button, 40, 20, x, 10);
+        anyRed = c.r > 150 && c.b < 100;
+    }
+    EXPECT_TRUE(anyRed);
+    EXPECT_EQ(pixelOf(button, 40, 20, 1, 1), BLUE);
+    auto* copy = dynamic_cast<ui::Button*>(button->clone());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getTitleText(), "OK");
+    EXPECT_EQ(copy->getTitleColor(), Color3B(255, 0, 0));
 }
 
 }  // namespace
