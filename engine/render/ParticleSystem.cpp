@@ -6,6 +6,8 @@
 #include <numbers>
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ResourceFiles.h"
 #include "engine/render/TextureCache.h"
@@ -133,12 +135,26 @@ bool ParticleSystem::initWithDictionary(const PlistValue& d, const std::string& 
     // Fragments are already premultiplied: scaling the source by its alpha again would square it.
     blend_ = {src == BlendFactor::SrcAlpha ? BlendFactor::One : src, dst};
     const std::string textureName = d["textureFileName"].asString();
+    FileUtils* files = FileUtils::getInstance();
     if (!textureName.empty()) {
         const std::string beside = folder + textureName;
-        if (!folder.empty() && render_detail::resolveContentPath(beside) != beside) {
-            texture_ = TextureCache::getInstance()->addImage(beside);
-        } else {
-            texture_ = TextureCache::getInstance()->addImage(textureName);
+        const std::string path =
+            !folder.empty() && !files->fullPathForFilename(beside).empty() ? beside : textureName;
+        if (!files->fullPathForFilename(path).empty()) {
+            texture_ = TextureCache::getInstance()->addImage(path);
+        }
+    }
+    if (!texture_ && !d["textureImageData"].asString().empty()) {
+        // A picture inside the file: base64 of a gzip- or zlib-packed PNG.
+        const std::string key = name + "#textureImageData";
+        texture_ = TextureCache::getInstance()->findTexture(key);
+        std::vector<uint8_t> png;
+        if (!texture_ && render_detail::unpackEmbeddedData(d["textureImageData"].asString(), png)) {
+            RefPtr<Image> image(new Image());
+            image->release();
+            if (image->initWithImageData(png, key)) {
+                texture_ = TextureCache::getInstance()->addImage(image.get(), key);
+            }
         }
     }
     if (!texture_) {

@@ -18,4 +18,8 @@ bool readContentText(const std::string& path, std::string& text);
 // Writes bytes to a file, replacing it; false when the place is not writable.
 bool writeFileBytes(const std::string& path, std::span<const uint8_t> bytes);
 
+// Base64 text (whitespace ignored) of bytes that may be gzip- or zlib-packed, as particle files
+// embed their pictures; false when the text or the packing is broken.
+bool unpackEmbeddedData(const std::string& base64, std::vector<uint8_t>& bytes);
+
 }  // namespace engine::render_detail

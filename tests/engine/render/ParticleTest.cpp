@@ -1,5 +1,8 @@
 // Particle systems from files: emission over the duration, drawing, and removal when finished.
 #include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <string>
 
 #include "engine/platform/FileUtils.h"
 #include "engine/render/ParticleSystem.h"
@@ -110,6 +113,42 @@ TEST_F(Particles, SystemWithoutAutoRemoveStaysAndEndlessSystemsKeepEmitting) {
     EXPECT_EQ(once->getParticleCount(), 0);
     EXPECT_TRUE(endless->isActive());
     EXPECT_GT(endless->getParticleCount(), 0);
+}
+
+std::string base64(const std::vector<uint8_t>& bytes) {
+    static const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (size_t i = 0; i < bytes.size(); i += 3) {
+        const uint32_t n = (bytes[i] << 16) | ((i + 1 < bytes.size() ? bytes[i + 1] : 0) << 8) |
+                           (i + 2 < bytes.size() ? bytes[i + 2] : 0);
+        out += digits[(n >> 18) & 63];
+        out += digits[(n >> 12) & 63];
+        out += i + 1 < bytes.size() ? digits[(n >> 6) & 63] : '=';
+        out += i + 2 < bytes.size() ? digits[n & 63] : '=';
+    }
+    return out;
+}
+
+TEST_F(Particles, TextureEmbeddedInTheFileIsUnpacked) {
+    const std::vector<uint8_t> png = testing::makeImage(2, 2, [](int, int) {
+                                         return Color4B{255, 0, 0, 255};
+                                     })->encode(ImageFormat::Png);
+    std::vector<uint8_t> packed(compressBound(png.size()));
+    uLongf packedSize = packed.size();
+    ASSERT_EQ(compress2(packed.data(), &packedSize, png.data(), png.size(), 9), Z_OK);
+    packed.resize(packedSize);
+    std::string file = STARS;
+    file.replace(file.find("<key>textureFileName</key><string>star.png</string>"),
+                 std::string("<key>textureFileName</key><string>star.png</string>").size(),
+                 "<key>textureFileName</key><string>inside.png</string>"
+                 "<key>textureImageData</key><string>" +
+                     base64(packed) + "</string>");
+    folder_.write("fx/embedded.plist", file);
+    ParticleSystem* system = ParticleSystem::create("fx/embedded.plist");
+    ASSERT_NE(system, nullptr);
+    ASSERT_NE(system->getTexture(), nullptr);
+    EXPECT_EQ(system->getTexture()->getPixelsWide(), 2);
+    EXPECT_EQ(system->getTexture()->getTexels()[0], 0xFF0000FFu);
 }
 
 TEST_F(Particles, MissingOrMalformedFilesGiveNull) {
