@@ -185,6 +185,10 @@ bool Label::loadBitmapFont(const std::string& fntFile) {
             glyph.yOffset = fieldNumber(fields, "yoffset");
             glyph.xAdvance = fieldNumber(fields, "xadvance");
             bitmapGlyphs_[static_cast<uint32_t>(fieldNumber(fields, "id"))] = glyph;
+        } else if (line.rfind("kerning ", 0) == 0) {
+            const uint64_t pair = (static_cast<uint64_t>(fieldNumber(fields, "first")) << 32) |
+                                  static_cast<uint32_t>(fieldNumber(fields, "second"));
+            bitmapKerning_[pair] = fieldNumber(fields, "amount");
         }
     }
     if (page.empty() || bitmapGlyphs_.empty() || bitmapLineHeight_ <= 0) {
@@ -462,10 +466,14 @@ void Label::layoutGlyphs() {
     lineCount_ = static_cast<int>(lines.size());
     std::vector<float> widths;
     float textWidth = 0;
+    auto kerning = [this](uint32_t left, uint32_t right) {
+        const auto it = bitmapKerning_.find((static_cast<uint64_t>(left) << 32) | right);
+        return it == bitmapKerning_.end() ? 0.0f : it->second;
+    };
     for (const auto& line : lines) {
         float w = 0;
-        for (uint32_t c : line) {
-            w += advance(c);
+        for (size_t k = 0; k < line.size(); ++k) {
+            w += advance(line[k]) + (k > 0 ? kerning(line[k - 1], line[k]) : 0.0f);
         }
         widths.push_back(w);
         textWidth = std::max(textWidth, w);
@@ -484,7 +492,11 @@ void Label::layoutGlyphs() {
             penX = content.width - widths[l];
         }
         const float lineTop = content.height - lineHeight * static_cast<float>(l);
-        for (uint32_t c : lines[l]) {
+        for (size_t k = 0; k < lines[l].size(); ++k) {
+            const uint32_t c = lines[l][k];
+            if (k > 0) {
+                penX += kerning(lines[l][k - 1], c);
+            }
             if (kind_ == Kind::CharMap) {
                 const int index = static_cast<int>(c) - startChar_;
                 if (index >= 0) {

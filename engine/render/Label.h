@@ -114,6 +114,8 @@ class Label : public Node {
     // Bitmap fonts: glyphs by code point, line height and baseline.
     std::map<uint32_t, BitmapGlyph> bitmapGlyphs_;
     float bitmapLineHeight_ = 0;
+    // Advance corrections by (first << 32 | second) code points.
+    std::map<uint64_t, float> bitmapKerning_;
     // Char maps.
     int itemWidth_ = 0;
     int itemHeight_ = 0;

@@ -117,6 +117,17 @@ TEST_F(Labels, BitmapFontPlacesGlyphsFromItsPage) {
     EXPECT_EQ(image->getPixel(1, 0), RED);
     EXPECT_EQ(image->getPixel(2, 0), Color4B::TRANSPARENT);  // the advance gap
     EXPECT_EQ(image->getPixel(3, 1), Color4B::WHITE);
+    // A kerning pair pulls the "2" one pixel closer.
+    folder_.write("fonts/kerned.fnt",
+                  "common lineHeight=2 base=2 scaleW=4 scaleH=2 pages=1\n"
+                  "page id=0 file=\"digits.png\"\n"
+                  "char id=49 x=0 y=0 width=2 height=2 xoffset=0 yoffset=0 xadvance=3 page=0\n"
+                  "char id=50 x=2 y=0 width=2 height=2 xoffset=0 yoffset=0 xadvance=2 page=0\n"
+                  "kerning first=49 second=50 amount=-1\n");
+    Label* kerned = Label::createWithBMFont("fonts/kerned.fnt", "12");
+    ASSERT_NE(kerned, nullptr);
+    EXPECT_EQ(kerned->getContentSize(), (Size{4, 2}));
+    EXPECT_EQ(render(kerned)->getPixel(2, 0), Color4B::WHITE);
     expectLogProblem("\"fonts/none.fnt\": bitmap font not found");
     EXPECT_EQ(Label::createWithBMFont("fonts/none.fnt", "1"), nullptr);
 }
