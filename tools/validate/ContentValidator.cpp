@@ -126,7 +126,7 @@ class Validator {
         }
         if (!image.isSpriteFrame) {
             if (resolve(image.name).empty()) {
-                report(where + ": missing image " + quoted(image.name));
+                report(where + ": image " + quoted(image.name) + " not found");
             }
             return;
         }
@@ -136,13 +136,13 @@ class Validator {
                 return;
             }
         }
-        report(where + ": missing sprite frame " + quoted(image.name) +
-               " (in none of the file's sprite sheets)");
+        report(where + ": sprite frame " + quoted(image.name) +
+               " not found (in none of the file's sprite sheets)");
     }
 
     void checkFile(const std::string& where, const std::string& what, const std::string& name) {
         if (!name.empty() && resolve(name).empty()) {
-            report(where + ": missing " + what + " " + quoted(name));
+            report(where + ": " + what + " " + quoted(name) + " not found");
         }
     }
 
@@ -169,7 +169,7 @@ class Validator {
                 const LayoutDescription* nested = parsed(node.file);
                 std::set<std::string> visited;
                 if (resolve(node.file).empty()) {
-                    report(where + ": missing nested layout " + quoted(node.file));
+                    report(where + ": nested layout " + quoted(node.file) + " not found");
                 } else if (!nested) {
                     report(where + ": nested layout " + quoted(node.file) + " is malformed");
                 } else if (node.file == layout.file || includes(*nested, layout.file, visited)) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/ReleasePool.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -19,8 +20,13 @@ struct ReleaseCase {
     std::vector<std::string> expected;
 };
 
-TEST_F(WidgetTouch, ReleaseOverTheWidgetEndsItAndElsewhereCancelsIt) {
-    Widget* button = addWidget(scene, {100, 100, 80, 40}, "Btn_Ok");
+TEST_F(WidgetTouch, ReleaseOverTheButtonEndsItAndElsewhereCancelsIt) {
+    ui::Button* button = ui::Button::create();
+    button->ignoreContentAdaptWithSize(false);
+    button->setContentSize({80, 40});
+    button->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    button->setPosition(100, 100);
+    scene->addChild(button);
     record(button, "button");
     const std::vector<ReleaseCase> cases = {
         {"inside", {150, 120}, {"button began", "button moved", "button ended"}},
