@@ -34,7 +34,16 @@ void GameTestFixture::SetUp() {
 }
 
 void GameTestFixture::TearDown() {
-    EXPECT_EQ(log_.problemCount(), expectedProblems_) << "unexpected warnings in the log";
+    if (log_.problemCount() != expectedProblems_) {
+        std::string lines;
+        for (const engine::LogRecord& record : log_.records()) {
+            if (record.level >= engine::LogLevel::Warning) {
+                lines += "\n  " + record.tag + ": " + record.message;
+            }
+        }
+        ADD_FAILURE() << log_.problemCount() << " warning lines, " << expectedProblems_
+                      << " expected:" << lines;
+    }
     resetGameServices();
     engine::Director::getInstance()->reset();
     engine::ReleasePool::current().drain();
