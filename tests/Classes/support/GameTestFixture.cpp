@@ -8,6 +8,9 @@
 #include "Common/SoundManage.h"
 #include "Entity/ItemList.h"
 #include "Entity/SoundList.h"
+#include "GUI/Base/UIManager.h"
+#include "SDK/VexoNative.h"
+#include "SDK/VexoSDK.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/ReleasePool.h"
@@ -67,6 +70,9 @@ void GameTestFixture::resetGameServices() {
     SoundList::destroyInstanceForTests();
     MessageList::destroyInstanceForTests();
     ItemList::destroyInstanceForTests();
+    UIManager::destroyInstanceForTests();
+    VexoSDK::destroyInstanceForTests();
+    vexo::native::resetForTests();
     JsonReader::getInstance()->purgeAll();
 }
 

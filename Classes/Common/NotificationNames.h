@@ -1,0 +1,9 @@
+// Names of the notifications that cross screens, posted through the engine's notification centre.
+#pragma once
+
+// Back from a work screen (the back key on a work screen; the navigation menu leaves it).
+inline constexpr const char* NOTIFY_GO_BACK_MENU = "ENotify_GoBackMenu";
+// The back key in the match and delivery games: they open their pause panel.
+inline constexpr const char* NOTIFY_PAUSE_GAME = "ENotify_PauseGame";
+// A rewarded video was watched; the payload is an engine::String holding the video key.
+inline constexpr const char* NOTIFY_FINISH_WATCH_VIDEO = "ENotify_Finish_WatchVideo";

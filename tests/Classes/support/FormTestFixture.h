@@ -1,0 +1,64 @@
+// A clean game with a running scene, a host bridge that answers the banner calls, and a form
+// that counts what its hooks heard: for the screen framework's tests and the screens'.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GUI/Base/Form.h"
+#include "GameTestFixture.h"
+#include "engine/platform/NativeJavaBridge.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace game::test {
+
+inline constexpr float FRAME = 1.0f / 60.0f;
+
+// Counts its hooks; otherwise the base form.
+class TestForm : public Form {
+  public:
+    // Constructed, set up and autoreleased, as screens are created.
+    static TestForm* create(WINDOW_ID id, bool backKey = true);
+
+    void closeForm(engine::Ref* sender) override;
+    void refresh(engine::Ref* sender) override;
+    void finishVideoWatch(const std::string& key) override;
+    // Public for tests of the hooks themselves.
+    using Form::setBackKeyEnabled;
+
+    int closeCount = 0;
+    int refreshCount = 0;
+    std::vector<std::string> finishedVideos;
+
+  protected:
+    using Form::Form;
+};
+
+class FormTestFixture : public GameTestFixture {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void stepFrames(int frames);
+    engine::Scene* scene() const { return scene_; }
+    // Installed as the engine's Java bridge; "hideBannerAD" and "showBannerAD" are answered.
+    engine::NativeJavaBridge& host() { return *host_; }
+    // Registers a host method of the game's activity class that answers with result.
+    void answerHost(const std::string& method, const std::string& signature,
+                    engine::JavaValue result = {});
+    // The names of host methods called so far, in order (found or not).
+    std::vector<std::string> hostCallNames() const;
+    // Every notification of that name posted from now on, with its text payload (or "").
+    std::shared_ptr<std::vector<std::string>> recordPosts(const std::string& name);
+
+  private:
+    std::unique_ptr<engine::NativeJavaBridge> host_;
+    engine::Scene* scene_ = nullptr;
+    engine::RefPtr<engine::Ref> observer_;
+};
+
+}  // namespace game::test
