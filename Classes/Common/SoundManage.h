@@ -52,7 +52,6 @@ class SoundManage : public vexo::Singleton<SoundManage, engine::Ref> {
     // on stops the music and the remembered effect and starts nothing. The switch is saved.
     void setSoundOn(bool on);
     void setDefaultScene(int scene) { defaultScene_ = scene; }
-    int getDefaultScene() const { return defaultScene_; }
 
     float getBackgroundMusicVolume() const;
     void setBackgroundMusicVolume(float volume);
