@@ -25,6 +25,9 @@ TestForm* TestForm::create(WINDOW_ID id, bool backKey) {
 void TestForm::closeForm(engine::Ref* sender) {
     Form::closeForm(sender);
     ++closeCount;
+    if (onClose) {
+        onClose();
+    }
 }
 
 void TestForm::refresh(engine::Ref* sender) {
@@ -34,6 +37,9 @@ void TestForm::refresh(engine::Ref* sender) {
 
 void TestForm::finishVideoWatch(const std::string& key) {
     finishedVideos.push_back(key);
+    if (onVideo) {
+        onVideo();
+    }
 }
 
 void FormTestFixture::SetUp() {

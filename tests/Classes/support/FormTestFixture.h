@@ -2,6 +2,7 @@
 // that counts what its hooks heard: for the screen framework's tests and the screens'.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ class TestForm : public Form {
     int closeCount = 0;
     int refreshCount = 0;
     std::vector<std::string> finishedVideos;
+    // Run by closeForm and finishVideoWatch when set, for screens that switch away from there.
+    std::function<void()> onClose;
+    std::function<void()> onVideo;
 
   protected:
     using Form::Form;

@@ -356,6 +356,7 @@ TEST_F(FormActionsTest, CloseFormActionShrinksCallsBackAndRemoves) {
         root->addChild(panel);
         popup->addChild(root);
         WeakRef<TestForm> weakPopup(popup);
+        WeakRef<Widget> weakPanel(panel);
         Node* board = nullptr;
         bool stillInForm = false;
         popup->closeFormAction(root, removeForm, "Panel", "Img_Dialog", [&](Node* node) {
@@ -375,7 +376,7 @@ TEST_F(FormActionsTest, CloseFormActionShrinksCallsBackAndRemoves) {
             EXPECT_FALSE(weakPopup) << "the form left its parent";
         } else {
             EXPECT_EQ(popup->getParent(), scene());
-            EXPECT_EQ(panel->getParent(), nullptr) << "the dialog's parent left";
+            EXPECT_FALSE(weakPanel) << "the dialog's parent left and went";
             popup->removeFromParent();
         }
     }

@@ -148,5 +148,16 @@ TEST_F(FormBackKeyTest, AWorkScreenThatTheBackKeySwitchesAwayIsNotTouchedAfterwa
     EXPECT_EQ(UIManager::getInstance()->findForm(WINDOW_ID_HALL), nullptr);
 }
 
+TEST_F(FormBackKeyTest, APopupThatClosesItselfOnTheBackKeyIsFreedAfterwards) {
+    TestForm* popup = TestForm::create(WINDOW_ID_LOGIN_REWARD);
+    scene()->addChild(popup, 10);
+    engine::WeakRef<TestForm> weak(popup);
+    popup->onClose = [popup] { popup->removeFromParent(); };
+    InputInjector::keyRelease(KeyCode::Back);
+    stepFrames(1);
+    EXPECT_FALSE(weak);
+    EXPECT_EQ(UIManager::getInstance()->findForm(WINDOW_ID_LOGIN_REWARD), nullptr);
+}
+
 }  // namespace
 }  // namespace game::test

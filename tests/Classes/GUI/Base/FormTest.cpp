@@ -99,5 +99,18 @@ TEST_F(FormTest, EveryListeningFormHearsEveryFinishedVideo) {
     EXPECT_EQ(coins->finishedVideos.back(), "Video_Skin");
 }
 
+TEST_F(FormTest, AFormThatSwitchesAwayOnAVideoIsFreedOnceTheNotificationIsOver) {
+    TestForm* skin = TestForm::create(WINDOW_ID_SKIN);
+    scene()->addChild(skin);
+    stepFrames(1);  // the scene is its only owner
+    skin->addVideoListener();
+    engine::WeakRef<TestForm> weak(skin);
+    skin->onVideo = [this] { scene()->removeAllChildren(); };
+    engine::NotificationCenter::getInstance()->post(NOTIFY_FINISH_WATCH_VIDEO,
+                                                    engine::String::create("Video_Skin"));
+    EXPECT_FALSE(weak);
+    EXPECT_EQ(UIManager::getInstance()->findForm(WINDOW_ID_SKIN), nullptr);
+}
+
 }  // namespace
 }  // namespace game::test

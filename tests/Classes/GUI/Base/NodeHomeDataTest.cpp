@@ -3,6 +3,7 @@
 
 #include "GUI/Base/NodeHomeData.h"
 #include "engine/base/Ref.h"
+#include "engine/base/ReleasePool.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Widget.h"
 
@@ -12,7 +13,13 @@ using engine::Node;
 using engine::RefPtr;
 using engine::Vec2;
 
-TEST(NodeHomeData, AFreshNodeHasNoHomeAndReadsTheOrigin) {
+// Nodes are held by RefPtr; the pool that also holds them drains after each test.
+class NodeHomeDataTest : public ::testing::Test {
+  protected:
+    void TearDown() override { engine::ReleasePool::current().drain(); }
+};
+
+TEST_F(NodeHomeDataTest, AFreshNodeHasNoHomeAndReadsTheOrigin) {
     RefPtr<Node> node(Node::create());
     EXPECT_EQ(NodeHomeData::find(node.get()), nullptr);
     EXPECT_EQ(NodeHomeData::getHomePositionText(node.get()), "");
@@ -23,7 +30,7 @@ TEST(NodeHomeData, AFreshNodeHasNoHomeAndReadsTheOrigin) {
     EXPECT_FALSE(node->getGameData().has_value()) << "reading creates nothing";
 }
 
-TEST(NodeHomeData, TheHomeIsTheCurrentPositionWrittenWithSixDecimals) {
+TEST_F(NodeHomeDataTest, TheHomeIsTheCurrentPositionWrittenWithSixDecimals) {
     RefPtr<Node> node(Node::create());
     node->setPosition(123.5f, 40.0f);
     NodeHomeData::setHomePosition(node.get());
@@ -37,7 +44,7 @@ TEST(NodeHomeData, TheHomeIsTheCurrentPositionWrittenWithSixDecimals) {
     EXPECT_EQ(NodeHomeData::getHomePosition(node.get()), Vec2(-7.25f, 0.125f));
 }
 
-TEST(NodeHomeData, TextsReadAsPointsPartByPart) {
+TEST_F(NodeHomeDataTest, TextsReadAsPointsPartByPart) {
     struct Case {
         const char* text;
         Vec2 point;
@@ -51,7 +58,7 @@ TEST(NodeHomeData, TextsReadAsPointsPartByPart) {
     }
 }
 
-TEST(NodeHomeData, TheIntegersAreKeptApart) {
+TEST_F(NodeHomeDataTest, TheIntegersAreKeptApart) {
     RefPtr<Node> node(Node::create());
     NodeHomeData::setNodeCounter(node.get(), 3);
     NodeHomeData::setNodeIndex(node.get(), -4);
@@ -62,7 +69,7 @@ TEST(NodeHomeData, TheIntegersAreKeptApart) {
     EXPECT_EQ(NodeHomeData::getHomePositionText(node.get()), "") << "the home stays unwritten";
 }
 
-TEST(NodeHomeData, WidgetClonesCarryTheirData) {
+TEST_F(NodeHomeDataTest, WidgetClonesCarryTheirData) {
     RefPtr<engine::ui::Widget> widget(engine::ui::Widget::create());
     widget->setPosition(10, 20);
     NodeHomeData::setHomePosition(widget.get());
