@@ -8,13 +8,13 @@
 
 #include "App/GameScale.h"
 #include "Common/SaveManage.h"
+#include "GUI/Form/LoadingForm.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/LibraryEntry.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
-#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -117,5 +117,5 @@ engine::Size GameApplication::designSizeForWindow(const engine::Size& window) {
 }
 
 engine::Scene* GameApplication::createFirstScene() {
-    return engine::Scene::create();
+    return LoadingForm::scene();
 }

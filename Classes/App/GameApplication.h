@@ -34,6 +34,6 @@ class GameApplication : public engine::Application {
     static engine::Size designSizeForWindow(const engine::Size& window);
 
   private:
-    // The loading screen's scene once it exists; an empty scene until then.
+    // The start-up loading screen's scene.
     static engine::Scene* createFirstScene();
 };

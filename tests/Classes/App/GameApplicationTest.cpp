@@ -8,7 +8,8 @@
 #include "App/GameApplication.h"
 #include "App/GameScale.h"
 #include "Common/SaveManage.h"
-#include "GameTestFixture.h"
+#include "FormTestFixture.h"
+#include "LoadingLayoutFixture.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
@@ -19,13 +20,18 @@
 
 namespace {
 
-class GameApplicationTest : public game::test::GameTestFixture {
+// The form fixture answers the banner calls of the first scene's screen; its layout is content.
+class GameApplicationTest : public game::test::FormTestFixture {
   protected:
+    void SetUp() override {
+        FormTestFixture::SetUp();
+        writeContent("ui/UI_Loading.csb", game::test::LOADING_LAYOUT_FIXTURE);
+    }
     void TearDown() override {
         GAME_SCALE_X = savedScaleX_;
         GAME_SCALE_Y = savedScaleY_;
         engine::setClock(nullptr);
-        GameTestFixture::TearDown();
+        FormTestFixture::TearDown();
     }
     static engine::Director* director() { return engine::Director::getInstance(); }
     // What the host does once the library is loaded and the surface exists.

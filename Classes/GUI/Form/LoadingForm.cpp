@@ -1,0 +1,50 @@
+// The start-up loading screen.
+#include "GUI/Form/LoadingForm.h"
+
+#include "Common/ResourceManager.h"
+#include "Scenes/LoadingLayout.h"
+#include "Scenes/SceneFlow.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+engine::Scene* LoadingForm::scene() {
+    engine::Scene* scene = engine::Scene::create();
+    if (scene == nullptr) {
+        return nullptr;
+    }
+    if (LoadingForm* loading = createInst()) {
+        scene->addChild(loading);
+    } else {
+        engine::logWarning("game", "loading screen: set-up failed; its scene stays empty");
+    }
+    return scene;
+}
+
+LoadingForm* LoadingForm::createInst() {
+    return engine::initAndAutorelease(new LoadingForm());
+}
+
+LoadingForm::LoadingForm() : Form(WINDOW_ID_LOADING) {}
+
+LoadingForm::~LoadingForm() {
+    ResourceManager::getInstance()->delayClearMemory();
+}
+
+bool LoadingForm::init() {
+    if (!Form::init()) {
+        return false;
+    }
+    root_ = addLoadingLayout(this, LAYOUT_FILE);
+    delayExecute(this, SHOW_TIME, [this] { goHome(); });
+    return true;
+}
+
+void LoadingForm::goHome() {
+    engine::Scene* home = SceneFlow::homeScene();
+    if (home == nullptr) {
+        engine::logError("game", "loading screen: the home screen's scene could not be built");
+        return;
+    }
+    engine::Director::getInstance()->replaceScene(home);
+}

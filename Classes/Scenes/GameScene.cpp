@@ -1,0 +1,175 @@
+// The game scene and its work-screen switch.
+#include "Scenes/GameScene.h"
+
+#include "Common/SoundManage.h"
+#include "GUI/Base/Form.h"
+#include "SDK/VexoSDK.h"
+#include "Scenes/GameLoadingScene.h"
+#include "Scenes/GameSceneForms.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+// A new form of the class the scene uses for id, set up and handed to the release pool. Null,
+// with one line, while the class is not in the game yet or when its set-up fails (the form is
+// then released).
+Form* buildForm(WINDOW_ID id) {
+    const char* formClass = gameSceneFormClass(id);
+    if (!isGameSceneFormBuilt(id)) {
+        engine::logInfo("game", "game scene: %s (window %d) is not built yet; left out", formClass,
+                        static_cast<int>(id));
+        return nullptr;
+    }
+    Form* form = constructGameSceneForm(id);
+    if (form == nullptr || !form->init()) {
+        engine::logWarning("game", "game scene: %s (window %d): set-up failed; left out", formClass,
+                           static_cast<int>(id));
+        if (form != nullptr) {
+            form->release();
+        }
+        return nullptr;
+    }
+    form->autorelease();
+    return form;
+}
+
+}  // namespace
+
+GameScene* GameScene::scene() {
+    return engine::initAndAutorelease(new GameScene());
+}
+
+GameScene* GameScene::getRunningGameScene() {
+    return dynamic_cast<GameScene*>(engine::Director::getInstance()->getRunningScene());
+}
+
+bool GameScene::init() {
+    if (!Scene::init()) {
+        return false;
+    }
+    if (Form* overlay = buildForm(WINDOW_ID_GUIDE)) {
+        addChild(overlay, HINT_OVERLAY_Z);
+        hintOverlay_ = overlay;
+    }
+    hall_ = buildForm(WINDOW_ID_HALL);
+    if (Form* menu = buildForm(WINDOW_ID_NAV_MENU)) {
+        addChild(menu, NAV_MENU_Z);
+        navMenu_ = menu;
+    }
+    showWinForm(WINDOW_ID_HALL);
+    return true;
+}
+
+void GameScene::showWinForm(WINDOW_ID id) {
+    // Only ids with a registry slot name a screen; WINDOW_ID_NONE means none.
+    if (id < 0 || id >= WINDOW_ID_COUNT) {
+        if (id != WINDOW_ID_NONE) {
+            engine::logWarning("game", "game scene: showWinForm(%d): no such window; ignored",
+                               static_cast<int>(id));
+        }
+        return;
+    }
+    SoundManage::getInstance()->stopSound();
+    removeWorkScreen();
+    currentId_ = id;
+    if (id == WINDOW_ID_HALL || id == WINDOW_ID_BLANK) {
+        finishLoading();
+        return;
+    }
+
+    GameLoadingScene* loading = GameLoadingScene::createInst();
+    if (loading == nullptr) {
+        engine::logWarning("game", "game scene: the game loading screen failed; building %d now",
+                           static_cast<int>(id));
+        finishLoading();
+        return;
+    }
+    engine::WeakRef<GameScene> self(this);
+    loading->setSubWindowCallback([self](bool finished) {
+        GameScene* scene = self.get();
+        if (finished && scene != nullptr) {
+            scene->finishLoading();
+        }
+    });
+    addChild(loading, WORK_SCREEN_Z);
+    workScreen_ = loading;
+    setOverlaysVisible(false);
+}
+
+void GameScene::finishLoading() {
+    setOverlaysVisible(true);
+    if (removeWorkScreen()) {
+        VexoSDK::getInstance()->hideBannerAD();
+    }
+    showPopAd_ = true;
+
+    const WorkScreenRow* row = findWorkScreenRow(currentId_);
+    if (row == nullptr) {
+        return;
+    }
+    Form* screen = buildWorkScreen(*row);
+    workScreen_ = screen;
+    applyAdPanel(*row);
+    if (screen != nullptr) {
+        addChild(screen, WORK_SCREEN_Z);
+    }
+    applyMenu(*row);
+    if (row->music != 0) {
+        SoundManage::getInstance()->playMusic(row->music);
+    }
+    hideAllHints();
+    if (row->banner) {
+        VexoSDK::getInstance()->showBannerAD();
+    }
+    if (showPopAd_) {
+        VexoSDK::getInstance()->showPopAD();
+    }
+}
+
+void GameScene::addPopLayer(engine::Node* node, int zOrder) {
+    if (node == nullptr) {
+        engine::logWarning("game", "game scene: addPopLayer: no popup to add");
+        return;
+    }
+    addChild(node, zOrder);
+}
+
+bool GameScene::removeWorkScreen() {
+    Form* screen = workScreen_.get();
+    workScreen_.reset();
+    if (screen == nullptr || screen->getParent() != this) {
+        return false;
+    }
+    screen->removeFromParentAndCleanup(true);
+    return true;
+}
+
+Form* GameScene::buildWorkScreen(const WorkScreenRow& row) {
+    if (row.id == WINDOW_ID_HALL) {
+        return hall_.get();
+    }
+    return buildForm(row.id);
+}
+
+// The navigation menu is not in the game yet (navMenu_ stays null). Once it is, the row's ad
+// panel (row.adPanel: showAdPanelWith(0 or 1) or hideAdPanel) is set here, before the screen is
+// added, and its mode (row.menu: showHallMenu, showGameMenu or showNoneMenu), coin board
+// (row.coinBoard: showCoinBoard) and second hiding of the ad panel (row.hideAdPanelAgain) in
+// applyMenu, after it.
+void GameScene::applyAdPanel(const WorkScreenRow& /*row*/) {}
+
+void GameScene::applyMenu(const WorkScreenRow& /*row*/) {}
+
+// The hint overlay is not in the game yet (hintOverlay_ stays null); once it is, every hint is
+// hidden here (autoHideGuide).
+void GameScene::hideAllHints() {}
+
+void GameScene::setOverlaysVisible(bool visible) {
+    if (Form* overlay = hintOverlay_.get()) {
+        overlay->setVisible(visible);
+    }
+    if (Form* menu = navMenu_.get()) {
+        menu->setVisible(visible);
+    }
+}

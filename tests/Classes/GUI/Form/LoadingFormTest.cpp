@@ -1,0 +1,139 @@
+// The start-up loading screen and the chain of scenes it starts: 0.2 s of loading, the game
+// loading screen for 3.0 s, then the game scene with the hall.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "App/GameApplication.h"
+#include "App/GameScale.h"
+#include "Common/ResourceManager.h"
+#include "GUI/Form/LoadingForm.h"
+#include "GameSceneTestFixture.h"
+#include "Scenes/GameLoadingScene.h"
+#include "Scenes/GameScene.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Timeline.h"
+#include "engine/ui/Widget.h"
+
+namespace {
+
+using game::test::FRAME;
+
+class LoadingFormTest : public game::test::GameSceneTestFixture {
+  protected:
+    // The first child of the running scene of type T; null when none.
+    template <class T>
+    static T* runningScreen() {
+        engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+        if (running == nullptr) {
+            return nullptr;
+        }
+        for (engine::Node* child : running->getChildren()) {
+            if (auto* screen = dynamic_cast<T*>(child)) {
+                return screen;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(LoadingFormTest, TheSceneFlowRunsLoadingThenGameLoadingThenTheHall) {
+    standInEverything();
+    markCalls();
+    engine::Director::getInstance()->replaceScene(LoadingForm::scene());
+    stepFrames(1);
+    LoadingForm* loading = runningScreen<LoadingForm>();
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(loading->getWindowID(), WINDOW_ID_LOADING);
+    ASSERT_NE(loading->getRoot(), nullptr);
+    EXPECT_EQ(countHostCalls("hideBannerAD"), 1) << "the form's constructor hides the banner";
+
+    stepSeconds(LoadingForm::SHOW_TIME - 3 * FRAME);
+    EXPECT_NE(runningScreen<LoadingForm>(), nullptr);
+    stepFrames(5);
+    EXPECT_EQ(runningScreen<LoadingForm>(), nullptr);
+    GameLoadingScene* gameLoading = runningScreen<GameLoadingScene>();
+    ASSERT_NE(gameLoading, nullptr);
+    EXPECT_EQ(gameLoading->getTargetScene(), GameLoadingScene::TARGET_GAME);
+
+    stepSeconds(LOADING_TIME - 5 * FRAME);
+    EXPECT_EQ(GameScene::getRunningGameScene(), nullptr);
+    stepFrames(5);
+    GameScene* game = GameScene::getRunningGameScene();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->getWorkForm(), game->getHallForm());
+    EXPECT_EQ(game->getGuideForm()->getLocalZOrder(), 2);
+    EXPECT_EQ(game->getNavForm()->getLocalZOrder(), 3);
+}
+
+TEST_F(LoadingFormTest, TheApplicationStartsWithTheLoadingScreen) {
+    const float savedScaleX = GAME_SCALE_X;
+    const float savedScaleY = GAME_SCALE_Y;
+    engine::Director::getInstance()->reset();
+    GameApplication application;
+    ASSERT_TRUE(application.applicationDidFinishLaunching());
+    stepFrames(1);
+    EXPECT_NE(runningScreen<LoadingForm>(), nullptr);
+    GAME_SCALE_X = savedScaleX;
+    GAME_SCALE_Y = savedScaleY;
+}
+
+TEST_F(LoadingFormTest, AMissingLayoutLeavesTheScreenBlankAndTheFlowGoesOn) {
+    removeContent("ui/UI_Loading.csb");
+    standInEverything();
+    engine::Director::getInstance()->replaceScene(LoadingForm::scene());
+    stepFrames(1);
+    ASSERT_NE(runningScreen<LoadingForm>(), nullptr);
+    EXPECT_EQ(runningScreen<LoadingForm>()->getRoot(), nullptr);
+    stepSeconds(LoadingForm::SHOW_TIME + 3 * FRAME);
+    EXPECT_NE(runningScreen<GameLoadingScene>(), nullptr);
+    expectedProblems_ = log_.count("ui/UI_Loading.csb", engine::LogLevel::Warning);
+    EXPECT_GE(expectedProblems_, 1u);
+}
+
+TEST_F(LoadingFormTest, GoingHomeReplacesTheSceneInTheNextFrame) {
+    LoadingForm* loading = LoadingForm::createInst();
+    ASSERT_NE(loading, nullptr);
+    scene()->addChild(loading);
+    loading->goHome();
+    stepFrames(1);
+    EXPECT_NE(runningScreen<GameLoadingScene>(), nullptr);
+}
+
+TEST_F(LoadingFormTest, LeavingWithCleanUpDestroysItAndClearsUnusedTexturesShortlyAfter) {
+    LoadingForm* loading = LoadingForm::createInst();
+    ASSERT_NE(loading, nullptr);
+    engine::WeakRef<LoadingForm> alive(loading);
+    scene()->addChild(loading);
+    stepFrames(1);
+    loading->removeFromParentAndCleanup(true);
+    stepFrames(1);
+    EXPECT_FALSE(alive);
+    EXPECT_TRUE(engine::Director::getInstance()->getScheduler()->isScheduled(
+        "SCHEDULE_CLEAR", ResourceManager::getInstance()));
+}
+
+// The game's own "ui/UI_Loading.csb" holds what both loading screens look for.
+TEST_F(LoadingFormTest, TheGamesLoadingLayoutHasTheNodesAndAnimationTheScreensUse) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setResourceRoot(std::filesystem::path(VELUNOR_RES_DIR).parent_path().string());
+    files->addSearchPath("res", true);
+    engine::ui::Widget* root = engine::ui::LayoutLoader::load(LoadingForm::LAYOUT_FILE);
+    ASSERT_NE(root, nullptr);
+    EXPECT_NE(root->getChildByName("Img_Bg"), nullptr);
+    EXPECT_NE(root->getChildByName("Img_Center"), nullptr);
+    engine::ui::Timeline* timeline =
+        engine::ui::LayoutLoader::loadTimeline(LoadingForm::LAYOUT_FILE);
+    ASSERT_NE(timeline, nullptr);
+    scene()->addChild(root);
+    root->runAction(timeline);
+    timeline->play("aniLoading", true);
+    stepFrames(120);
+    EXPECT_TRUE(timeline->isPlaying());
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+// The game scene's test bench: the loading layout and the hall and work music as content, the
+// recording audio backend, and stand-in forms for the screens that are not in the game yet.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "FormTestFixture.h"
+#include "GUI/Base/Form.h"
+#include "engine/audio/RecordingAudioBackend.h"
+
+class GameScene;
+
+namespace game::test {
+
+// What the stand-ins of one test lived through, by window id.
+struct StandInLedger {
+    std::map<int, int> constructed;
+    std::map<int, int> destroyed;
+    std::map<int, int> entered;
+    // Delayed calls of stand-ins that ran (a stand-in with pendingCall set starts one).
+    std::vector<int> delayedCallsRun;
+};
+
+// A screen of the given id that writes its life into a ledger. With failSetUp its set-up
+// answers false; with pendingCall it starts a delayed call on itself in its set-up, which
+// switches the running game scene to switchTo when that is set.
+class StandInForm : public Form {
+  public:
+    struct Options {
+        bool failSetUp = false;
+        float pendingCall = 0.0f;
+        WINDOW_ID switchTo = WINDOW_ID_NONE;
+    };
+    StandInForm(WINDOW_ID id, StandInLedger* ledger, Options options);
+
+    bool init() override;
+    void onEnter() override;
+
+  protected:
+    ~StandInForm() override;
+
+  private:
+    StandInLedger* ledger_;
+    Options options_;
+};
+
+class GameSceneTestFixture : public FormTestFixture {
+  protected:
+    static constexpr const char* HALL_MUSIC = "music/hall.ogg";
+    static constexpr const char* WORK_MUSIC = "music/work.ogg";
+    static constexpr const char* BUTTON_SOUND = "sfx/button.ogg";
+    static constexpr float LOADING_TIME = 3.0f;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // A stand-in for the class of id (the hint overlay 5, the navigation menu 3 or a work
+    // screen).
+    void standIn(WINDOW_ID id, StandInForm::Options options = {});
+    // Stand-ins for the overlay, the menu and every work screen of the table.
+    void standInEverything();
+    // Replaces the running scene with a new game scene and steps one frame.
+    GameScene* runGameScene();
+    // Steps whole frames until about seconds have passed.
+    void stepSeconds(float seconds);
+
+    static engine::RecordingAudioBackend& recorder();
+    // Marks the audio and host call logs: the *Since helpers look only at later calls.
+    void markCalls();
+    std::vector<std::string> musicPlayedSince() const;
+    int effectStopsSince() const;
+    std::vector<std::string> hostCallsSince();
+    int countHostCalls(const std::string& method);
+
+    StandInLedger ledger_;
+
+  private:
+    size_t audioMark_ = 0;
+    size_t hostMark_ = 0;
+};
+
+}  // namespace game::test
