@@ -26,7 +26,7 @@ struct Rgba {
 
 enum class Shape { Rect, RoundRect, Ellipse, Frame, CharMap };
 
-struct ImageSpec {
+struct ImageRecipe {
     std::string manifest;
     std::string file;
     int width = 0;
@@ -98,7 +98,7 @@ bool parseColor(const rapidjson::Value& v, Rgba& out) {
     return true;
 }
 
-bool readManifest(const fs::path& path, std::vector<ImageSpec>& specs) {
+bool readManifest(const fs::path& path, std::vector<ImageRecipe>& recipes) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
@@ -119,8 +119,8 @@ bool readManifest(const fs::path& path, std::vector<ImageSpec>& specs) {
             good = fail(at + ": must be an object");
             continue;
         }
-        ImageSpec spec;
-        spec.manifest = where;
+        ImageRecipe recipe;
+        recipe.manifest = where;
         static const char* const FIELDS[] = {"file",       "size",        "shape",   "color",
                                              "border",     "borderWidth", "radius",  "label",
                                              "labelColor", "chars",       "itemSize"};
@@ -142,23 +142,23 @@ bool readManifest(const fs::path& path, std::vector<ImageSpec>& specs) {
             good = fail(at + ": \"file\" must be a relative .png path inside res/");
             continue;
         }
-        spec.file = file->GetString();
-        const std::string named = where + ": \"" + spec.file + "\"";
+        recipe.file = file->GetString();
+        const std::string named = where + ": \"" + recipe.file + "\"";
 
         std::string shape = "rect";
         if (const auto* v = member("shape")) {
             shape = v->IsString() ? v->GetString() : "";
         }
         if (shape == "rect") {
-            spec.shape = Shape::Rect;
+            recipe.shape = Shape::Rect;
         } else if (shape == "roundRect") {
-            spec.shape = Shape::RoundRect;
+            recipe.shape = Shape::RoundRect;
         } else if (shape == "ellipse") {
-            spec.shape = Shape::Ellipse;
+            recipe.shape = Shape::Ellipse;
         } else if (shape == "frame") {
-            spec.shape = Shape::Frame;
+            recipe.shape = Shape::Frame;
         } else if (shape == "charMap") {
-            spec.shape = Shape::CharMap;
+            recipe.shape = Shape::CharMap;
         } else {
             good = fail(named + ": \"shape\" must be rect, roundRect, ellipse, frame or charMap");
             continue;
@@ -179,37 +179,37 @@ bool readManifest(const fs::path& path, std::vector<ImageSpec>& specs) {
             b = (*v)[1].GetInt();
             return true;
         };
-        if (spec.shape == Shape::CharMap) {
+        if (recipe.shape == Shape::CharMap) {
             const auto* chars = member("chars");
             if (!chars || !chars->IsString() || chars->GetStringLength() == 0) {
                 good = fail(named + ": a charMap needs \"chars\"");
                 continue;
             }
-            spec.chars = chars->GetString();
+            recipe.chars = chars->GetString();
             int h = 0;
-            if (!readPair("itemSize", spec.itemWidth, h)) {
+            if (!readPair("itemSize", recipe.itemWidth, h)) {
                 good = fail(named + ": a charMap needs \"itemSize\"");
                 continue;
             }
-            spec.width = spec.itemWidth * static_cast<int>(spec.chars.size());
-            spec.height = h;
-            spec.color = {0, 0, 0, 0};
+            recipe.width = recipe.itemWidth * static_cast<int>(recipe.chars.size());
+            recipe.height = h;
+            recipe.color = {0, 0, 0, 0};
             if (member("size")) {
                 good = fail(named + ": a charMap takes its size from \"chars\" and \"itemSize\"");
             }
-        } else if (!readPair("size", spec.width, spec.height)) {
+        } else if (!readPair("size", recipe.width, recipe.height)) {
             good = fail(named + ": \"size\" is required");
             continue;
         }
-        for (auto [key, target] : {std::pair{"color", &spec.color},
-                                   {"border", &spec.border},
-                                   {"labelColor", &spec.labelColor}}) {
+        for (auto [key, target] : {std::pair{"color", &recipe.color},
+                                   {"border", &recipe.border},
+                                   {"labelColor", &recipe.labelColor}}) {
             if (const auto* v = member(key); v && !parseColor(*v, *target)) {
                 good = fail(named + ": \"" + key + "\" must be \"#RRGGBB\" or \"#RRGGBBAA\"");
             }
         }
         for (auto [key, target] :
-             {std::pair{"borderWidth", &spec.borderWidth}, {"radius", &spec.radius}}) {
+             {std::pair{"borderWidth", &recipe.borderWidth}, {"radius", &recipe.radius}}) {
             if (const auto* v = member(key)) {
                 if (!v->IsNumber() || v->GetDouble() < 0.0) {
                     good = fail(named + ": \"" + key + "\" must be a number of 0 or more");
@@ -219,16 +219,16 @@ bool readManifest(const fs::path& path, std::vector<ImageSpec>& specs) {
             }
         }
         if (member("border") && !member("borderWidth")) {
-            spec.borderWidth = 2.0f;
+            recipe.borderWidth = 2.0f;
         }
         if (const auto* v = member("label")) {
             if (!v->IsString()) {
                 good = fail(named + ": \"label\" must be a text");
             } else {
-                spec.label = v->GetString();
+                recipe.label = v->GetString();
             }
         }
-        specs.push_back(spec);
+        recipes.push_back(recipe);
     }
     return good;
 }
@@ -267,29 +267,29 @@ bool insideEllipse(float px, float py, float w, float h, float inset) {
     return dx * dx + dy * dy <= 1.0f;
 }
 
-void drawShape(Canvas& canvas, const ImageSpec& spec) {
-    const float w = static_cast<float>(spec.width), h = static_cast<float>(spec.height);
-    const float radius = spec.shape == Shape::RoundRect
-                             ? (spec.radius > 0 ? spec.radius : std::min(w, h) / 5)
+void drawShape(Canvas& canvas, const ImageRecipe& recipe) {
+    const float w = static_cast<float>(recipe.width), h = static_cast<float>(recipe.height);
+    const float radius = recipe.shape == Shape::RoundRect
+                             ? (recipe.radius > 0 ? recipe.radius : std::min(w, h) / 5)
                              : 0.0f;
     auto outer = [&](float px, float py) {
-        return spec.shape == Shape::Ellipse ? insideEllipse(px, py, w, h, 0)
-                                            : insideRoundRect(px, py, w, h, radius, 0);
+        return recipe.shape == Shape::Ellipse ? insideEllipse(px, py, w, h, 0)
+                                              : insideRoundRect(px, py, w, h, radius, 0);
     };
     auto inner = [&](float px, float py) {
-        return spec.shape == Shape::Ellipse
-                   ? insideEllipse(px, py, w, h, spec.borderWidth)
-                   : insideRoundRect(px, py, w, h, radius, spec.borderWidth);
+        return recipe.shape == Shape::Ellipse
+                   ? insideEllipse(px, py, w, h, recipe.borderWidth)
+                   : insideRoundRect(px, py, w, h, radius, recipe.borderWidth);
     };
-    for (int y = 0; y < spec.height; ++y) {
-        for (int x = 0; x < spec.width; ++x) {
+    for (int y = 0; y < recipe.height; ++y) {
+        for (int x = 0; x < recipe.width; ++x) {
             const float all = coverage(x, y, outer);
-            const float fill = spec.borderWidth > 0 ? coverage(x, y, inner) : all;
-            if (spec.shape != Shape::Frame) {
-                canvas.blend(x, y, spec.color, fill);
+            const float fill = recipe.borderWidth > 0 ? coverage(x, y, inner) : all;
+            if (recipe.shape != Shape::Frame) {
+                canvas.blend(x, y, recipe.color, fill);
             }
-            if (spec.borderWidth > 0) {
-                canvas.blend(x, y, spec.border, all - fill);
+            if (recipe.borderWidth > 0) {
+                canvas.blend(x, y, recipe.border, all - fill);
             }
         }
     }
@@ -450,17 +450,17 @@ int main(int argc, char** argv) {
     const fs::path manifests = folders[0];
     const fs::path res = folders[1];
 
-    std::vector<ImageSpec> specs;
+    std::vector<ImageRecipe> recipes;
     bool good = true;
     for (const fs::path& manifest : manifestFiles(manifests)) {
-        good = readManifest(manifest, specs) && good;
+        good = readManifest(manifest, recipes) && good;
     }
-    std::sort(specs.begin(), specs.end(),
-              [](const ImageSpec& a, const ImageSpec& b) { return a.file < b.file; });
-    for (size_t i = 1; i < specs.size(); ++i) {
-        if (specs[i].file == specs[i - 1].file) {
-            good = fail("\"" + specs[i].file + "\" is listed twice (" + specs[i - 1].manifest +
-                        ", " + specs[i].manifest + ")");
+    std::sort(recipes.begin(), recipes.end(),
+              [](const ImageRecipe& a, const ImageRecipe& b) { return a.file < b.file; });
+    for (size_t i = 1; i < recipes.size(); ++i) {
+        if (recipes[i].file == recipes[i - 1].file) {
+            good = fail("\"" + recipes[i].file + "\" is listed twice (" + recipes[i - 1].manifest +
+                        ", " + recipes[i].manifest + ")");
         }
     }
     if (!good) {
@@ -469,20 +469,20 @@ int main(int argc, char** argv) {
 
     if (check) {
         int problems = 0;
-        for (const ImageSpec& spec : specs) {
+        for (const ImageRecipe& recipe : recipes) {
             int w = 0, h = 0;
-            if (!readPngSize(res / spec.file, w, h)) {
-                fail("\"" + spec.file +
+            if (!readPngSize(res / recipe.file, w, h)) {
+                fail("\"" + recipe.file +
                      "\" is missing or not a PNG (run the velunor_images target)");
                 ++problems;
-            } else if (w != spec.width || h != spec.height) {
-                fail("\"" + spec.file + "\" is " + std::to_string(w) + " x " + std::to_string(h) +
-                     ", the manifest says " + std::to_string(spec.width) + " x " +
-                     std::to_string(spec.height) + " (run the velunor_images target)");
+            } else if (w != recipe.width || h != recipe.height) {
+                fail("\"" + recipe.file + "\" is " + std::to_string(w) + " x " + std::to_string(h) +
+                     ", the manifest says " + std::to_string(recipe.width) + " x " +
+                     std::to_string(recipe.height) + " (run the velunor_images target)");
                 ++problems;
             }
         }
-        std::printf("imagegen: %zu images checked, %d problems\n", specs.size(), problems);
+        std::printf("imagegen: %zu images checked, %d problems\n", recipes.size(), problems);
         return problems == 0 ? 0 : 1;
     }
 
@@ -491,25 +491,25 @@ int main(int argc, char** argv) {
         fail("cannot open the label font " + font);
         return 1;
     }
-    for (const ImageSpec& spec : specs) {
-        Canvas canvas(spec.width, spec.height);
-        if (spec.shape == Shape::CharMap) {
-            for (size_t i = 0; i < spec.chars.size(); ++i) {
-                text.draw(canvas, std::string(1, spec.chars[i]),
-                          static_cast<int>(i) * spec.itemWidth, spec.itemWidth, spec.height,
-                          spec.labelColor);
+    for (const ImageRecipe& recipe : recipes) {
+        Canvas canvas(recipe.width, recipe.height);
+        if (recipe.shape == Shape::CharMap) {
+            for (size_t i = 0; i < recipe.chars.size(); ++i) {
+                text.draw(canvas, std::string(1, recipe.chars[i]),
+                          static_cast<int>(i) * recipe.itemWidth, recipe.itemWidth, recipe.height,
+                          recipe.labelColor);
             }
         } else {
-            drawShape(canvas, spec);
-            text.draw(canvas, spec.label, 0, spec.width, spec.height, spec.labelColor);
+            drawShape(canvas, recipe);
+            text.draw(canvas, recipe.label, 0, recipe.width, recipe.height, recipe.labelColor);
         }
-        const fs::path out = res / spec.file;
+        const fs::path out = res / recipe.file;
         std::error_code error;
         fs::create_directories(out.parent_path(), error);
         if (!writePng(out, canvas)) {
             return 1;
         }
     }
-    std::printf("imagegen: %zu images written under %s\n", specs.size(), res.string().c_str());
+    std::printf("imagegen: %zu images written under %s\n", recipes.size(), res.string().c_str());
     return 0;
 }
