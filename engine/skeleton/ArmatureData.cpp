@@ -2,25 +2,14 @@
 #include "engine/skeleton/ArmatureData.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include <algorithm>
 
-#include "engine/base/Log.h"
 #include "engine/skeleton/JsonContentReader.h"
+#include "engine/skeleton/NamedItems.h"
 
 namespace engine {
 namespace {
-
-template <class T>
-int indexByName(const std::vector<T>& items, std::string_view name) {
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (items[i].name == name) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
 
 class ArmatureJsonReader : public JsonContentReader {
   public:
@@ -50,28 +39,12 @@ class ArmatureJsonReader : public JsonContentReader {
   private:
     void readBone(const Value& entry, const std::string& where, ArmatureData& armature) {
         ArmatureBoneData bone;
-        bone.name = requiredName(entry, "name", where);
-        if (bone.name.empty()) {
+        if (!readBoneSetup(entry, where,
+                           {"name", "parent", "x", "y", "rotation", "scaleX", "scaleY", "z",
+                            "displays", "display"},
+                           armature.bones, 1.0f, bone)) {
             return;
         }
-        checkFields(entry,
-                    {"name", "parent", "x", "y", "rotation", "scaleX", "scaleY", "z", "displays",
-                     "display"},
-                    "bone \"" + bone.name + "\"");
-        const std::string parent = text(entry, "parent", where);
-        if (!parent.empty()) {
-            bone.parent = armature.findBoneIndex(parent);
-            if (bone.parent < 0) {
-                warn("bone \"%s\": parent \"%s\" is not a bone listed before it", bone.name.c_str(),
-                     parent.c_str());
-                return;
-            }
-        }
-        bone.x = number(entry, "x", 0.0f, where);
-        bone.y = number(entry, "y", 0.0f, where);
-        bone.rotation = number(entry, "rotation", 0.0f, where);
-        bone.scaleX = number(entry, "scaleX", 1.0f, where);
-        bone.scaleY = number(entry, "scaleY", 1.0f, where);
         bone.z = integer(entry, "z", 0, where);
         const Value& displays = array(entry, "displays", where);
         for (rapidjson::SizeType i = 0; i < displays.Size(); ++i) {
@@ -98,18 +71,14 @@ class ArmatureJsonReader : public JsonContentReader {
         int lastFrame = 0;
         const Value& bones = array(entry, "bones", named);
         for (rapidjson::SizeType i = 0; i < bones.Size(); ++i) {
-            const std::string boneName = requiredName(bones[i], "bone", named + " bones");
-            if (boneName.empty()) {
+            const Reference boneName = reference(bones[i], "bone", armature.bones, named);
+            if (boneName.index < 0) {
                 continue;
             }
             MovementBoneData timeline;
-            timeline.bone = armature.findBoneIndex(boneName);
-            if (timeline.bone < 0) {
-                warn("%s: unknown bone \"%s\"", named.c_str(), boneName.c_str());
-                continue;
-            }
+            timeline.bone = boneName.index;
             const ArmatureBoneData& bone = armature.bones[static_cast<size_t>(timeline.bone)];
-            const std::string keysWhere = named + " bone \"" + boneName + "\"";
+            const std::string keysWhere = named + " bone \"" + boneName.name + "\"";
             checkFields(bones[i], {"bone", "frames"}, keysWhere);
             const Value& frames = array(bones[i], "frames", keysWhere);
             for (rapidjson::SizeType j = 0; j < frames.Size(); ++j) {
@@ -160,15 +129,11 @@ int ArmatureData::findBoneIndex(std::string_view name) const {
 std::vector<std::shared_ptr<const ArmatureData>> parseArmatureFile(std::string_view json,
                                                                    const std::string& file) {
     std::vector<std::shared_ptr<const ArmatureData>> result;
+    ArmatureJsonReader reader(file);
     rapidjson::Document document;
-    document.Parse(json.data(), json.size());
-    if (document.HasParseError()) {
-        logWarning("armature", "\"%s\": not JSON (%s at offset %zu)", file.c_str(),
-                   rapidjson::GetParseError_En(document.GetParseError()),
-                   document.GetErrorOffset());
+    if (!reader.parse(json, document)) {
         return result;
     }
-    ArmatureJsonReader reader(file);
     if (!document.IsObject()) {
         reader.warn("the top level is not an object");
         return result;

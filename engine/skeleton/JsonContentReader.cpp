@@ -1,6 +1,8 @@
 // Shared field access of the content readers.
 #include "engine/skeleton/JsonContentReader.h"
 
+#include <rapidjson/error/en.h>
+
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
@@ -16,6 +18,17 @@ void JsonContentReader::warn(const char* format, ...) const {
     std::vsnprintf(message, sizeof message, format, arguments);
     va_end(arguments);
     logWarning(tag_, "\"%s\": %s", file_.c_str(), message);
+}
+
+bool JsonContentReader::parse(std::string_view json, rapidjson::Document& document) const {
+    document.Parse(json.data(), json.size());
+    if (document.HasParseError()) {
+        logWarning(tag_, "\"%s\": not JSON (%s at offset %zu)", file_.c_str(),
+                   rapidjson::GetParseError_En(document.GetParseError()),
+                   document.GetErrorOffset());
+        return false;
+    }
+    return true;
 }
 
 void JsonContentReader::checkFields(const Value& object,

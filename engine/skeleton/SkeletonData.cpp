@@ -3,27 +3,14 @@
 #include "engine/skeleton/SkeletonData.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include <algorithm>
 
-#include "engine/base/Log.h"
 #include "engine/skeleton/JsonContentReader.h"
+#include "engine/skeleton/NamedItems.h"
 
 namespace engine {
 namespace {
-
-constexpr const char* TAG = "skeleton";
-
-template <class T>
-int indexByName(const std::vector<T>& items, std::string_view name) {
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (items[i].name == name) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
 
 // "#RRGGBB" or "#RRGGBBAA", as colours are written in every content file.
 bool parseHexColor(const std::string& text, Color4B& color) {
@@ -64,29 +51,12 @@ class SkeletonJsonReader : public JsonContentReader {
   private:
     void readBones(const Value& bones) {
         for (rapidjson::SizeType i = 0; i < bones.Size(); ++i) {
-            const std::string where = "bone " + std::to_string(i);
             BoneData bone;
-            bone.name = requiredName(bones[i], "name", where);
-            if (bone.name.empty()) {
-                continue;
+            if (readBoneSetup(bones[i], "bone " + std::to_string(i),
+                              {"name", "parent", "x", "y", "rotation", "scaleX", "scaleY"},
+                              data_.bones_, scale_, bone)) {
+                data_.bones_.push_back(std::move(bone));
             }
-            checkFields(bones[i], {"name", "parent", "x", "y", "rotation", "scaleX", "scaleY"},
-                        "bone \"" + bone.name + "\"");
-            const std::string parent = text(bones[i], "parent", where);
-            if (!parent.empty()) {
-                bone.parent = indexByName(data_.bones_, parent);
-                if (bone.parent < 0) {
-                    warn("bone \"%s\": parent \"%s\" is not a bone listed before it",
-                         bone.name.c_str(), parent.c_str());
-                    continue;
-                }
-            }
-            bone.x = number(bones[i], "x", 0.0f, where) * scale_;
-            bone.y = number(bones[i], "y", 0.0f, where) * scale_;
-            bone.rotation = number(bones[i], "rotation", 0.0f, where);
-            bone.scaleX = number(bones[i], "scaleX", 1.0f, where);
-            bone.scaleY = number(bones[i], "scaleY", 1.0f, where);
-            data_.bones_.push_back(std::move(bone));
         }
     }
 
@@ -234,17 +204,13 @@ class SkeletonJsonReader : public JsonContentReader {
     void readBoneTimelines(const Value& timelines, const std::string& where,
                            AnimationData& animation, float& lastKey) {
         for (rapidjson::SizeType i = 0; i < timelines.Size(); ++i) {
-            const std::string boneName = requiredName(timelines[i], "bone", where + " bones");
-            if (boneName.empty()) {
+            const Reference bone = reference(timelines[i], "bone", data_.bones_, where);
+            if (bone.index < 0) {
                 continue;
             }
             BoneTimeline timeline;
-            timeline.bone = data_.findBoneIndex(boneName);
-            if (timeline.bone < 0) {
-                warn("%s: unknown bone \"%s\"", where.c_str(), boneName.c_str());
-                continue;
-            }
-            const std::string keysWhere = where + " bone \"" + boneName + "\"";
+            timeline.bone = bone.index;
+            const std::string keysWhere = where + " bone \"" + bone.name + "\"";
             checkFields(timelines[i], {"bone", "rotate", "translate", "scale"}, keysWhere);
             timeline.rotate = readKeys<RotateKey>(
                 array(timelines[i], "rotate", keysWhere), keysWhere, {"time", "angle"}, lastKey,
@@ -268,17 +234,13 @@ class SkeletonJsonReader : public JsonContentReader {
     void readAttachmentTimelines(const Value& timelines, const std::string& where,
                                  AnimationData& animation, float& lastKey) {
         for (rapidjson::SizeType i = 0; i < timelines.Size(); ++i) {
-            const std::string slotName = requiredName(timelines[i], "slot", where + " slots");
-            if (slotName.empty()) {
+            const Reference slot = reference(timelines[i], "slot", data_.slots_, where);
+            if (slot.index < 0) {
                 continue;
             }
             AttachmentTimeline timeline;
-            timeline.slot = data_.findSlotIndex(slotName);
-            if (timeline.slot < 0) {
-                warn("%s: unknown slot \"%s\"", where.c_str(), slotName.c_str());
-                continue;
-            }
-            const std::string keysWhere = where + " slot \"" + slotName + "\"";
+            timeline.slot = slot.index;
+            const std::string keysWhere = where + " slot \"" + slot.name + "\"";
             checkFields(timelines[i], {"slot", "attachment"}, keysWhere);
             timeline.keys = readKeys<AttachmentKey>(array(timelines[i], "attachment", keysWhere),
                                                     keysWhere, {"time", "name"}, lastKey,
@@ -323,16 +285,9 @@ std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view json,
     auto data = std::make_shared<SkeletonData>();
     data->sourceName_ = sourceName;
     data->atlas_ = std::move(atlas);
-    rapidjson::Document document;
-    document.Parse(json.data(), json.size());
-    if (document.HasParseError()) {
-        logWarning(TAG, "\"%s\": not JSON (%s at offset %zu)", sourceName.c_str(),
-                   rapidjson::GetParseError_En(document.GetParseError()),
-                   document.GetErrorOffset());
-        return nullptr;
-    }
     SkeletonJsonReader reader(*data, scale);
-    if (!reader.read(document)) {
+    rapidjson::Document document;
+    if (!reader.parse(json, document) || !reader.read(document)) {
         return nullptr;
     }
     return data;
@@ -348,13 +303,11 @@ const RegionAttachment* SkinData::findAttachment(int slot, std::string_view name
 }
 
 const AnimationData* SkeletonData::findAnimation(std::string_view name) const {
-    const int index = indexByName(animations_, name);
-    return index < 0 ? nullptr : &animations_[static_cast<size_t>(index)];
+    return findByName(animations_, name);
 }
 
 const SkinData* SkeletonData::findSkin(std::string_view name) const {
-    const int index = indexByName(skins_, name);
-    return index < 0 ? nullptr : &skins_[static_cast<size_t>(index)];
+    return findByName(skins_, name);
 }
 
 int SkeletonData::findBoneIndex(std::string_view name) const {

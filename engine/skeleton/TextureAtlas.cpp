@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/skeleton/NamedItems.h"
 
 namespace engine {
 namespace {
@@ -75,12 +76,7 @@ std::shared_ptr<TextureAtlas> TextureAtlas::parse(std::string_view text,
 }
 
 const AtlasRegion* TextureAtlas::findRegion(std::string_view name) const {
-    for (const AtlasRegion& region : regions_) {
-        if (region.name == name) {
-            return &region;
-        }
-    }
-    return nullptr;
+    return findByName(regions_, name);
 }
 
 }  // namespace engine
