@@ -96,7 +96,7 @@ class SkeletonJsonReader : public JsonContentReader {
             }
             checkFields(events[i], {"name", "int", "float", "string"},
                         "event \"" + event.name + "\"");
-            event.intValue = static_cast<int>(number(events[i], "int", 0.0f, where));
+            event.intValue = integer(events[i], "int", 0, where);
             event.floatValue = number(events[i], "float", 0.0f, where);
             event.stringValue = text(events[i], "string", where);
             data_.events_.push_back(std::move(event));
@@ -264,8 +264,7 @@ class SkeletonJsonReader : public JsonContentReader {
                     return;
                 }
                 const EventData& defaults = data_.events_[static_cast<size_t>(k.event)];
-                k.intValue = static_cast<int>(
-                    number(v, "int", static_cast<float>(defaults.intValue), keysWhere));
+                k.intValue = integer(v, "int", defaults.intValue, keysWhere);
                 k.floatValue = number(v, "float", defaults.floatValue, keysWhere);
                 k.stringValue =
                     v.HasMember("string") ? text(v, "string", keysWhere) : defaults.stringValue;

@@ -74,6 +74,22 @@ TEST(SkeletonData, ReadsBonesSlotsSkinsEventsAndAnimations) {
     EXPECT_EQ(data->findAnimation("run"), nullptr);
 }
 
+TEST(SkeletonData, EventIntegersKeepEveryDigit) {
+    ScopedLogCapture log;
+    auto data = SkeletonData::parse(
+        R"({"events": [{"name": "e", "int": 16777217}],
+            "animations": [{"name": "x", "events": [{"time": 0, "name": "e"},
+                                                     {"time": 0, "name": "e", "int": -2147483648}]}]})",
+        nullptr, 1.0f, "ints.json");
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(log.problemCount(), 0u);
+    EXPECT_EQ(data->getEvents()[0].intValue, 16777217);
+    const AnimationData* animation = data->findAnimation("x");
+    ASSERT_EQ(animation->events.size(), 2u);
+    EXPECT_EQ(animation->events[0].intValue, 16777217) << "the event's own value";
+    EXPECT_EQ(animation->events[1].intValue, -2147483647 - 1);
+}
+
 TEST(SkeletonData, ScaleMultipliesLengthsButNotAnglesOrScales) {
     auto data = loadTestSkeleton(0.5f);
     ASSERT_NE(data, nullptr);
@@ -114,6 +130,10 @@ TEST(SkeletonData, BadContentGivesNullOrSkipsTheEntryWithOneLine) {
          true, "animation \"w\": unknown bone \"b\""},
         {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "color": "red"}]})",
          true, "slot \"s\": colour \"red\" is not #RRGGBB or #RRGGBBAA"},
+        {R"({"events": [{"name": "e", "int": 1.5}]})", true, "event 0: \"int\" is not an integer"},
+        {R"({"events": [{"name": "e"}],
+             "animations": [{"name": "x", "events": [{"time": 0, "name": "e", "int": 3e10}]}]})",
+         true, "animation \"x\" events: \"int\" is not an integer"},
     };
     auto atlas = TextureAtlas::parse(test::TEST_ATLAS, "t.atlas");
     for (const Case& c : cases) {
