@@ -2,7 +2,6 @@
 #include "engine/skeleton/Armature.h"
 
 #include <algorithm>
-#include <numbers>
 #include <numeric>
 
 #include "engine/base/Log.h"
@@ -11,6 +10,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/ArmatureDataManager.h"
+#include "engine/skeleton/LocalTransform.h"
 
 namespace engine {
 
@@ -84,10 +84,8 @@ void Armature::update(float dt) {
 void Armature::updatePose() {
     for (size_t i = 0; i < data_->bones.size(); ++i) {
         const ArmatureAnimation::BonePose pose = animation_->poseOf(static_cast<int>(i));
-        const float radians = pose.rotation * std::numbers::pi_v<float> / 180.0f;
-        const AffineTransform local = AffineTransform::scaling(pose.scaleX, pose.scaleY)
-                                          .then(AffineTransform::rotation(radians))
-                                          .then(AffineTransform::translation(pose.x, pose.y));
+        const AffineTransform local =
+            localTransform(pose.x, pose.y, pose.rotation, pose.scaleX, pose.scaleY);
         const int parent = data_->bones[i].parent;
         boneWorld_[i] = parent < 0 ? local : local.then(boneWorld_[static_cast<size_t>(parent)]);
         boneDisplay_[i] = pose.display;

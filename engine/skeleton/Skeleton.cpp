@@ -1,7 +1,7 @@
 // Pose bookkeeping; world transforms are parent-first because parents come first in the data.
 #include "engine/skeleton/Skeleton.h"
 
-#include <numbers>
+#include "engine/skeleton/LocalTransform.h"
 
 namespace engine {
 
@@ -75,10 +75,8 @@ void Skeleton::updateWorldTransform() {
     const auto& boneData = data_->getBones();
     for (size_t i = 0; i < bones_.size(); ++i) {
         Bone& bone = bones_[i];
-        const float radians = bone.rotation * std::numbers::pi_v<float> / 180.0f;
-        const AffineTransform local = AffineTransform::scaling(bone.scaleX, bone.scaleY)
-                                          .then(AffineTransform::rotation(radians))
-                                          .then(AffineTransform::translation(bone.x, bone.y));
+        const AffineTransform local =
+            localTransform(bone.x, bone.y, bone.rotation, bone.scaleX, bone.scaleY);
         const int parent = boneData[i].parent;
         bone.world = parent < 0 ? local : local.then(bones_[static_cast<size_t>(parent)].world);
     }

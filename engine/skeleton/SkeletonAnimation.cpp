@@ -2,13 +2,13 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 
 #include <map>
-#include <numbers>
 #include <tuple>
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/skeleton/LocalTransform.h"
 
 namespace engine {
 namespace {
@@ -164,11 +164,9 @@ void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& nodeToWo
             continue;
         }
         const AtlasRegion& region = *attachment->region;
-        const float radians = attachment->rotation * std::numbers::pi_v<float> / 180.0f;
         const AffineTransform local =
-            AffineTransform::scaling(attachment->scaleX, attachment->scaleY)
-                .then(AffineTransform::rotation(radians))
-                .then(AffineTransform::translation(attachment->x, attachment->y));
+            localTransform(attachment->x, attachment->y, attachment->rotation, attachment->scaleX,
+                           attachment->scaleY);
         const Color4B& color = slots[i].color;
         TexturedQuad quad;
         quad.texture = texture;
