@@ -37,6 +37,9 @@ class FileUtils {
     // Found paths are cached until the paths change; a miss is never remembered.
     std::string fullPathForFilename(std::string_view filename) const;
     bool isFileExist(std::string_view filename) const;
+    // The same for a file about to be read: empty after one log line (missing or refused), so a
+    // caller that resolves first and reads the full path logs a bad name once, not twice.
+    std::string resolveForReading(std::string_view filename) const;
 
     // The whole file, or empty with one log line when it is missing or unreadable.
     std::string getStringFromFile(std::string_view filename) const;
@@ -60,8 +63,6 @@ class FileUtils {
 
     enum class Lookup { Found, Missing, Refused };
     Lookup resolveLocked(std::string_view filename, std::string& fullPath) const;
-    // The full path for a read; empty after one log line when missing or refused.
-    std::string resolveForReading(std::string_view filename) const;
     bool isInsideAllowedFolders(const std::string& normalisedAbsolute) const;
 
     mutable std::mutex mutex_;

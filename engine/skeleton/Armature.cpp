@@ -5,7 +5,6 @@
 #include <numeric>
 
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
@@ -95,8 +94,8 @@ void Armature::updatePose() {
 const Texture2D* Armature::imageFor(const std::string& display) {
     auto found = images_.find(display);
     if (found == images_.end()) {
-        const std::string path = FileUtils::getInstance()->fullPathForFilename(display);
-        Texture2D* texture = TextureCache::getInstance()->addImage(path.empty() ? display : path);
+        // The cache finds the file through the search paths and logs one that is missing.
+        Texture2D* texture = TextureCache::getInstance()->addImage(display);
         found = images_.emplace(display, RefPtr<Texture2D>(texture)).first;
     }
     return found->second.get();

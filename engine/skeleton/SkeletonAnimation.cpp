@@ -19,21 +19,26 @@ std::shared_ptr<const SkeletonData> loadData(const std::string& jsonFile,
     static std::map<std::tuple<std::string, std::string, float>, std::weak_ptr<const SkeletonData>>
         cache;
     FileUtils* files = FileUtils::getInstance();
-    const std::string jsonPath = files->fullPathForFilename(jsonFile);
-    const std::string atlasPath = files->fullPathForFilename(atlasFile);
+    // Each logs a missing or refused name once.
+    const std::string jsonPath = files->resolveForReading(jsonFile);
+    if (jsonPath.empty()) {
+        return nullptr;
+    }
+    const std::string atlasPath = files->resolveForReading(atlasFile);
+    if (atlasPath.empty()) {
+        return nullptr;
+    }
     const auto key = std::make_tuple(jsonPath, atlasPath, scale);
-    if (!jsonPath.empty() && !atlasPath.empty()) {
-        if (auto found = cache.find(key); found != cache.end()) {
-            if (auto data = found->second.lock()) {
-                return data;
-            }
+    if (auto found = cache.find(key); found != cache.end()) {
+        if (auto data = found->second.lock()) {
+            return data;
         }
     }
-    const std::string json = files->getStringFromFile(jsonFile);
+    const std::string json = files->getStringFromFile(jsonPath);
     if (json.empty()) {
         return nullptr;
     }
-    const std::string atlasText = files->getStringFromFile(atlasFile);
+    const std::string atlasText = files->getStringFromFile(atlasPath);
     if (atlasText.empty()) {
         return nullptr;
     }
@@ -136,10 +141,8 @@ const Texture2D* SkeletonAnimation::pageTexture(int page) {
     const auto index = static_cast<size_t>(page);
     if (!pagesTried_[index]) {
         pagesTried_[index] = true;  // the cache logs a missing page once, not every frame
-        // Resolved here, so the page is found through the search paths whatever the cache does
-        // with a bare name; a page not found goes in as named, for the cache's log line.
-        const std::string path = FileUtils::getInstance()->fullPathForFilename(pages[index]);
-        pages_[index] = TextureCache::getInstance()->addImage(path.empty() ? pages[index] : path);
+        // The cache finds the page through the search paths.
+        pages_[index] = TextureCache::getInstance()->addImage(pages[index]);
     }
     return pages_[index].get();
 }

@@ -58,6 +58,8 @@ TEST_F(SkeletonAnimationTest, MissingOrBadFilesGiveNullAndOneLine) {
         {"skeleton/none.json", "skeleton/test/test.atlas", "skeleton/none.json"},
         {"skeleton/test/test.json", "skeleton/none.atlas", "skeleton/none.atlas"},
         {"skeleton/bad.json", "skeleton/test/test.atlas", "\"skeleton/bad.json\": not JSON"},
+        {"../outside.json", "skeleton/test/test.atlas", "\"../outside.json\": leaves"},
+        {"skeleton/test/test.json", "../outside.atlas", "\"../outside.atlas\": leaves"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
