@@ -8,6 +8,7 @@
 
 #include "App/GameScale.h"
 #include "Common/SaveManage.h"
+#include "GUI/Common/AlertDialog.h"
 #include "GUI/Form/LoadingForm.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -68,6 +69,8 @@ bool GameApplication::applicationDidFinishLaunching() {
                                                        engine::ResolutionPolicy::ShowAll);
 
     initGameConfig();
+    // The host bridge opens its no-video message box through the message box class.
+    AlertDialog::installMessageBoxHooks();
     director->runWithScene(createFirstScene());
     return true;
 }

@@ -6,6 +6,7 @@
 #include "Common/JsonReader.h"
 #include "Common/MessageList.h"
 #include "Common/SoundManage.h"
+#include "Entity/AniList.h"
 #include "Entity/ItemList.h"
 #include "Entity/SoundList.h"
 #include "GUI/Base/UIManager.h"
@@ -69,6 +70,7 @@ void GameTestFixture::resetGameServices() {
     SoundManage::destroyInstanceForTests();
     SoundList::destroyInstanceForTests();
     MessageList::destroyInstanceForTests();
+    AniList::destroyInstanceForTests();
     ItemList::destroyInstanceForTests();
     UIManager::destroyInstanceForTests();
     VexoSDK::destroyInstanceForTests();

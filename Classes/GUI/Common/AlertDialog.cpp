@@ -1,0 +1,321 @@
+// The message box: building both panels, the native ad below the board, the buttons and the
+// closing animation that reports the pressed button.
+#include "GUI/Common/AlertDialog.h"
+
+#include "Common/GTools.h"
+#include "Common/Message.h"
+#include "Common/MessageList.h"
+#include "Common/SoundManage.h"
+#include "GUI/Common/DeviceLanguage.h"
+#include "SDK/VexoSDK.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+using engine::ui::Widget;
+using TouchEventType = engine::ui::Widget::TouchEventType;
+
+constexpr const char* LAYOUT_FILE = "ui/UI_MessageBox.csb";
+constexpr const char* PANEL_NAME = "Panel_Game";
+constexpr const char* BOARD_NAME = "Img_Dialog";
+// Room left above the native ad: the ad is the window height less the board and this.
+constexpr float NATIVE_AD_MARGIN = 50.0f;
+
+void setShown(engine::Node* node, bool visible) {
+    if (node != nullptr) {
+        node->setVisible(visible);
+    }
+}
+
+// The three questions that may lose the player's progress make room for a native ad.
+bool mayShowNativeAd(int msgID) {
+    return msgID == ALERT_MSG_LEAVE_STEP || msgID == ALERT_MSG_EXIT_TO_HOME ||
+           msgID == ALERT_MSG_DENY_ORDER;
+}
+
+}  // namespace
+
+AlertDialog::AlertDialog() : Form(WINDOW_ID_ALERT) {}
+
+AlertDialog* AlertDialog::make(int msgID, bool isConfirmButton, int mode, int type,
+                               Callback callback) {
+    auto* box = new AlertDialog();
+    if (!box->init()) {
+        box->release();
+        return nullptr;
+    }
+    box->autorelease();
+    box->setMsgID(msgID);
+    box->setIsConfirmButton(isConfirmButton);
+    box->setCallback(std::move(callback));
+    box->setDialogMode(mode);
+    box->setDialogType(type);
+    return box;
+}
+
+AlertDialog* AlertDialog::createDialog(int msgID, bool isConfirmButton, Callback callback) {
+    return make(msgID, isConfirmButton, 0, 0, std::move(callback));
+}
+
+AlertDialog* AlertDialog::createWatchVideoDialog(Callback callback) {
+    return make(ALERT_MSG_WATCH_VIDEO, false, 1, 0, std::move(callback));
+}
+
+AlertDialog* AlertDialog::createRateDialog(Callback callback) {
+    return make(ALERT_MSG_RATE, false, 1, 1, std::move(callback));
+}
+
+void AlertDialog::installMessageBoxHooks() {
+    VexoSDK::getInstance()->setMessageBoxHooks({
+        .create = [](int msgID, bool isConfirmButton) -> Form* {
+            return createDialog(msgID, isConfirmButton, nullptr);
+        },
+        .show =
+            [](Form* form) {
+                if (auto* box = dynamic_cast<AlertDialog*>(form)) {
+                    box->show();
+                }
+            },
+    });
+}
+
+int AlertDialog::zOrderForMessage(int msgID) {
+    return msgID == ALERT_MSG_LEAVE_STEP || msgID == ALERT_MSG_EXIT_TO_HOME ? Z_ORDER_FRONT
+                                                                            : Z_ORDER_NORMAL;
+}
+
+bool AlertDialog::init() {
+    return Form::init();
+}
+
+void AlertDialog::show() {
+    if (getParent() != nullptr) {
+        return;
+    }
+    if (MessageList::getInstance()->getMessageByID(msgID_) == nullptr) {
+        engine::logWarning("form",
+                           "AlertDialog: message %d has no row in \"config/Message.json\": "
+                           "nothing is shown",
+                           msgID_);
+        report();
+        return;
+    }
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (scene == nullptr) {
+        engine::logWarning("form", "AlertDialog: message %d: no running scene to show it on",
+                           msgID_);
+        report();
+        return;
+    }
+    scene->addChild(this, zOrderForMessage(msgID_));
+}
+
+void AlertDialog::onEnter() {
+    Form::onEnter();
+    // Built once: a box that enters again (after a pushed scene is popped) stays as it was
+    // rather than stacking a second layout over the first.
+    if (root_ == nullptr && !closing_) {
+        buildDialog();
+    }
+    VexoSDK::getInstance()->hideBannerAD();
+}
+
+void AlertDialog::onExit() {
+    Form::onExit();
+}
+
+void AlertDialog::buildDialog() {
+    root_ = engine::ui::LayoutLoader::load(LAYOUT_FILE);
+    if (root_ == nullptr) {
+        // The loader has logged why. Nothing can be pressed, so close at once with No.
+        closing_ = true;
+        delayExecute(this, 0.0f, [this] {
+            report();
+            removeFromParent();
+        });
+        return;
+    }
+    addChild(root_);
+    // The cover spans the whole window, whatever the design width, and swallows every touch.
+    root_->setContentSize(getWindowSize());
+    root_->setTouchEnabled(true);
+    root_->setSwallowTouches(true);
+
+    board_ = engine::ui::findWidgetByName(root_, BOARD_NAME);
+    GTools::layoutCenter(board_);
+    if (dialogMode_ == 1) {
+        buildOfferPanel();
+    } else {
+        buildMessagePanel();
+    }
+    showFormAction(root_, PANEL_NAME, BOARD_NAME, showNativeAd_ ? NATIVE_AD_BOARD_SCALE : 1.0f);
+    if (showNativeAd_) {
+        requestNativeAd();
+    }
+}
+
+void AlertDialog::setContentText(engine::Node* panel) {
+    auto* label =
+        dynamic_cast<engine::ui::Text*>(engine::ui::findWidgetByName(panel, "Label_Content"));
+    const Message* row = MessageList::getInstance()->getMessageByID(msgID_);
+    if (label == nullptr || row == nullptr) {
+        return;
+    }
+    label->setTextHorizontalAlignment(engine::TextHAlignment::Center);
+    label->setTextVerticalAlignment(engine::TextVAlignment::Center);
+    label->setString(popup_detail::isChineseDevice() ? row->getMessageNameCn()
+                                                     : row->getMessageName());
+}
+
+void AlertDialog::buildOfferPanel() {
+    Widget* messagePanel = engine::ui::findWidgetByName(root_, "Panel_Dialog");
+    Widget* offerPanel = engine::ui::findWidgetByName(root_, "Panel_Video");
+    setShown(messagePanel, false);
+    setShown(offerPanel, true);
+    if (offerPanel == nullptr) {
+        return;
+    }
+    setContentText(offerPanel);
+    videoButton_ = engine::ui::findWidgetByName(offerPanel, "Btn_Video");
+    if (videoButton_ != nullptr) {
+        videoButton_->setTag(ALERT_BUTTON_VIDEO);
+        videoButton_->addTouchEventListener(this, &AlertDialog::onMessageButton);
+    }
+    rateButton_ = engine::ui::findWidgetByName(offerPanel, "Btn_RATE");
+    if (rateButton_ != nullptr) {
+        rateButton_->setTag(ALERT_BUTTON_RATE);
+        rateButton_->addTouchEventListener(this, &AlertDialog::onRateButton);
+    }
+    closeButton_ = engine::ui::findWidgetByName(offerPanel, "Btn_Close");
+    if (closeButton_ != nullptr) {
+        closeButton_->addTouchEventListener(this, &AlertDialog::onCloseButton);
+    }
+    Widget* stars = engine::ui::findWidgetByName(offerPanel, "Panel_Rate_Start");
+    const bool rate = dialogType_ == 1;
+    setShown(videoButton_, !rate);
+    setShown(rateButton_, rate);
+    setShown(stars, rate);
+}
+
+void AlertDialog::buildMessagePanel() {
+    const Message* row = MessageList::getInstance()->getMessageByID(msgID_);
+    if (isConfirmButton_ && row != nullptr && mayShowNativeAd(row->getMessageID())) {
+        showNativeAd_ = VexoSDK::getInstance()->HaveNativeAd();
+    }
+    if (showNativeAd_ && board_ != nullptr) {
+        board_->setPositionY(NATIVE_AD_BOARD_Y * getWindowSize().height);
+    }
+    Widget* messagePanel = engine::ui::findWidgetByName(root_, "Panel_Dialog");
+    Widget* offerPanel = engine::ui::findWidgetByName(root_, "Panel_Video");
+    setShown(messagePanel, true);
+    setShown(offerPanel, false);
+    if (messagePanel == nullptr) {
+        return;
+    }
+    setContentText(messagePanel);
+    const struct {
+        const char* name;
+        const char* captionKey;
+        Widget** slot;
+    } buttons[] = {
+        {"Btn_Yes", "Txt_Msg_Yes", &yesButton_},
+        {"Btn_No", "Txt_Msg_No", &noButton_},
+        {"Btn_OK", "Txt_Msg_Ok", &okButton_},
+    };
+    for (const auto& button : buttons) {
+        *button.slot = engine::ui::findWidgetByName(messagePanel, button.name);
+        if (*button.slot != nullptr) {
+            (*button.slot)->addTouchEventListener(this, &AlertDialog::onMessageButton);
+            GTools::setLocalText(*button.slot, button.captionKey);
+        }
+    }
+    setShown(yesButton_, isConfirmButton_);
+    setShown(noButton_, isConfirmButton_);
+    setShown(okButton_, !isConfirmButton_);
+}
+
+void AlertDialog::requestNativeAd() {
+    if (board_ == nullptr || board_->getParent() == nullptr) {
+        return;
+    }
+    // On the board's unscaled size: as wide as the board, hanging below its lower edge.
+    const engine::Size board = board_->getContentSize();
+    const engine::Vec2 world = board_->getParent()->convertToWorldSpace(board_->getPosition());
+    const float adHeight = getWindowSize().height - board.height - NATIVE_AD_MARGIN;
+    const float x = world.x - board.width / 2.0f;
+    const float y = (world.y - board.height / 2.0f) - adHeight;
+    VexoSDK::getInstance()->ShowNativeAdWithRect(static_cast<int>(x), static_cast<int>(y),
+                                                 static_cast<int>(board.width),
+                                                 static_cast<int>(adHeight));
+}
+
+void AlertDialog::onMessageButton(engine::Ref* sender, TouchEventType type) {
+    if (type != TouchEventType::Ended || closing_) {
+        return;
+    }
+    SoundManage::getInstance()->playSound(RES_SOUND_ID_BUTTON);
+    if (auto* button = dynamic_cast<engine::Node*>(sender)) {
+        pressedButton_ = button->getTag();
+    }
+    startClosing(false);
+    VexoSDK::getInstance()->HideNativeAd();
+}
+
+void AlertDialog::onRateButton(engine::Ref* /*sender*/, TouchEventType type) {
+    // Only a finished press counts: a cancelled touch on Rate leaves the answer as it was.
+    if (type != TouchEventType::Ended || closing_) {
+        return;
+    }
+    pressedButton_ = ALERT_BUTTON_RATE;
+    SoundManage::getInstance()->playSound(RES_SOUND_ID_BUTTON);
+    startClosing(true);
+}
+
+void AlertDialog::onCloseButton(engine::Ref* /*sender*/, TouchEventType type) {
+    if (type != TouchEventType::Ended || closing_) {
+        return;
+    }
+    SoundManage::getInstance()->playSound(RES_SOUND_ID_BUTTON);
+    closeForm(nullptr);
+}
+
+void AlertDialog::closeForm(engine::Ref* sender) {
+    Form::closeForm(sender);
+    if (closing_) {
+        return;
+    }
+    startClosing(false);
+}
+
+void AlertDialog::startClosing(bool thenOpenRating) {
+    closing_ = true;
+    if (root_ == nullptr) {
+        return;
+    }
+    engine::WeakRef<AlertDialog> self(this);
+    closeFormAction(root_, true, PANEL_NAME, BOARD_NAME, [self, thenOpenRating](engine::Node*) {
+        if (AlertDialog* box = self.get()) {
+            box->report();
+        }
+        if (thenOpenRating) {
+            VexoSDK::getInstance()->comment();
+        }
+    });
+}
+
+void AlertDialog::report() {
+    if (reported_) {
+        return;
+    }
+    reported_ = true;
+    if (callback_) {
+        // A copy: the callback may replace this box's callback or let the box go.
+        const Callback callback = callback_;
+        engine::RefPtr<AlertDialog> keep(this);
+        callback(static_cast<Enum_AlertDialogButton>(pressedButton_));
+    }
+}
