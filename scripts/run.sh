@@ -6,5 +6,7 @@ host="$build_dir/host/velunor"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$host"
 fi
-echo "run: no display found; running a short headless demo instead"
-exec "$host" --headless
+shot="$(cd "$build_dir" && pwd)/velunor-demo.png"
+echo "run: no display found; running a 3-second headless demo instead (velunor --headless)"
+"$host" --headless --seconds 3 --data "$build_dir/demo-data" --shot "$shot"
+echo "run: the demo's last frame is in $shot"

@@ -1,0 +1,26 @@
+// The screen frame on demand: drawn through the software rasteriser for the window and for
+// pictures; a headless run that takes no picture never draws.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/render/FrameRenderer.h"
+
+namespace velunor::host {
+
+class FrameCapture {
+  public:
+    // Draws the running scene at the view's frame size; false when nothing runs.
+    bool draw() { return renderer_.drawFrame(); }
+    // The last drawn frame: premultiplied RGBA bytes, bottom row first.
+    const engine::FrameRenderer& lastFrame() const { return renderer_; }
+
+    // Draws the frame now and writes it as PNG; the reason when that fails.
+    std::optional<std::string> savePng(const std::string& path);
+
+  private:
+    engine::FrameRenderer renderer_;
+};
+
+}  // namespace velunor::host

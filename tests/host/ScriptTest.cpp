@@ -1,0 +1,296 @@
+// Reading scripts, and running them against a small scene: touches, keys, checks and waits.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListenerKeyboard.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/input/Touch.h"
+#include "engine/scene/Layer.h"
+#include "host/Script.h"
+#include "host/ScriptRunner.h"
+#include "tests/support/EngineTest.h"
+
+namespace velunor::host {
+namespace {
+
+std::vector<ScriptCommand> parseOk(std::string_view text) {
+    ParsedScript parsed = parseScript(text, "s.txt");
+    if (const auto* error = std::get_if<ScriptError>(&parsed)) {
+        ADD_FAILURE() << error->message;
+        return {};
+    }
+    return std::get<std::vector<ScriptCommand>>(parsed);
+}
+
+TEST(ScriptParsing, ReadsEveryCommandWithItsArguments) {
+    const std::vector<ScriptCommand> commands = parseOk(
+        "# a comment\n"
+        "\n"
+        "wait 1.5\n"
+        "  tap 10 -20.5   # after the command\n"
+        "down\t1 2\n"  // a tab separates words too
+        "move +3 4\n"
+        "up 5 6\n"
+        "drag 1 2 3 4 0.25\n"
+        "back\n"
+        "tap-widget Btn Start\n"
+        "expect-widget Img_Door\n"
+        "expect-no-widget Img_Door\n"
+        "shot pictures/a.png\n"
+        "print-scene\n"
+        "echo   hello  world \n"
+        "echo\n"
+        "quit\r\n");
+    ASSERT_EQ(commands.size(), 15u);
+    EXPECT_EQ(commands[0].verb, ScriptVerb::Wait);
+    EXPECT_EQ(commands[0].seconds, 1.5);
+    EXPECT_EQ(commands[0].line, 3);
+    EXPECT_EQ(commands[1].verb, ScriptVerb::Tap);
+    EXPECT_EQ(commands[1].point, engine::Vec2(10.0f, -20.5f));
+    EXPECT_EQ(commands[2].verb, ScriptVerb::Down);
+    EXPECT_EQ(commands[2].point, engine::Vec2(1.0f, 2.0f));
+    EXPECT_EQ(commands[3].verb, ScriptVerb::Move);
+    EXPECT_EQ(commands[3].point, engine::Vec2(3.0f, 4.0f));
+    EXPECT_EQ(commands[4].verb, ScriptVerb::Up);
+    EXPECT_EQ(commands[5].verb, ScriptVerb::Drag);
+    EXPECT_EQ(commands[5].point, engine::Vec2(1.0f, 2.0f));
+    EXPECT_EQ(commands[5].to, engine::Vec2(3.0f, 4.0f));
+    EXPECT_EQ(commands[5].seconds, 0.25);
+    EXPECT_EQ(commands[6].verb, ScriptVerb::Back);
+    EXPECT_EQ(commands[7].verb, ScriptVerb::TapWidget);
+    EXPECT_EQ(commands[7].text, "Btn Start");
+    EXPECT_EQ(commands[8].verb, ScriptVerb::ExpectWidget);
+    EXPECT_EQ(commands[9].verb, ScriptVerb::ExpectNoWidget);
+    EXPECT_EQ(commands[10].text, "pictures/a.png");
+    EXPECT_EQ(commands[11].verb, ScriptVerb::PrintScene);
+    EXPECT_EQ(commands[12].text, "hello  world");
+    EXPECT_EQ(commands[13].text, "");
+    EXPECT_EQ(commands[14].verb, ScriptVerb::Quit);
+    EXPECT_EQ(commands[14].line, 17);
+}
+
+TEST(ScriptParsing, ThePartAfterAHashIsAComment) {
+    const std::vector<ScriptCommand> commands = parseOk("echo one # two\n");
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].text, "one");
+}
+
+TEST(ScriptParsing, AMistakeNamesTheLineAndWhatIsWrong) {
+    const struct {
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"jump 1 2", "s.txt:1: unknown command \"jump\""},
+        {"\n\ntap 1", "s.txt:3: tap takes two numbers: X Y"},
+        {"tap 1 2 3", "s.txt:1: tap takes two numbers: X Y"},
+        {"tap one 2", "s.txt:1: tap: \"one\" is not a number"},
+        {"tap nan 2", "s.txt:1: tap: \"nan\" is not a number"},
+        {"tap 1e999 2", "s.txt:1: tap: \"1e999\" is not a number"},
+        {"wait", "s.txt:1: wait takes one number: seconds"},
+        {"wait -1", "s.txt:1: wait: seconds must be 0 or more"},
+        {"drag 1 2 3 4", "s.txt:1: drag takes five numbers: X1 Y1 X2 Y2 SECONDS"},
+        {"drag 1 2 3 4 -0.5", "s.txt:1: drag: seconds must be 0 or more"},
+        {"back now", "s.txt:1: back takes nothing after it"},
+        {"quit 0", "s.txt:1: quit takes nothing after it"},
+        {"tap-widget", "s.txt:1: tap-widget takes a widget name"},
+        {"expect-widget  # nothing", "s.txt:1: expect-widget takes a widget name"},
+        {"shot a.jpg", "s.txt:1: shot takes a file name ending in .png"},
+        {"Wait 1", "s.txt:1: unknown command \"Wait\""},
+    };
+    for (const auto& c : cases) {
+        ParsedScript parsed = parseScript(c.text, "s.txt");
+        ASSERT_TRUE(std::holds_alternative<ScriptError>(parsed)) << c.text;
+        EXPECT_EQ(std::get<ScriptError>(parsed).message, c.message);
+    }
+}
+
+TEST(ScriptParsing, StandardInputIsNamedSo) {
+    ParsedScript parsed = parseScript("nope", "-");
+    EXPECT_EQ(std::get<ScriptError>(parsed).message, "standard input:1: unknown command \"nope\"");
+}
+
+// A scene with a touchable layer and a key listener that record what reaches them.
+class ScriptRunnerTest : public engine::testing::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        scene_ = runEmptyScene();
+        pad_ = engine::LayerColor::create(engine::Color4B::WHITE, 200.0f, 100.0f);
+        pad_->setPosition({100.0f, 50.0f});
+        pad_->setName("Pad");
+        scene_->addChild(pad_);
+
+        auto* touches = engine::EventListenerTouchOneByOne::create();
+        touches->onTouchBegan = [this](engine::Touch* touch, engine::EventTouch*) {
+            if (!pad_->getBoundingBox().containsPoint(touch->getLocation())) {
+                return false;
+            }
+            record("down", touch->getLocation());
+            return true;
+        };
+        touches->onTouchMoved = [this](engine::Touch* touch, engine::EventTouch*) {
+            record("move", touch->getLocation());
+        };
+        touches->onTouchEnded = [this](engine::Touch* touch, engine::EventTouch*) {
+            record("up", touch->getLocation());
+        };
+        engine::EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(touches,
+                                                                                       pad_);
+        auto* keys = engine::EventListenerKeyboard::create();
+        keys->onKeyReleased = [this](engine::KeyCode key, engine::EventKeyboard*) {
+            events_.push_back(std::string("key ") + engine::keyCodeName(key));
+        };
+        engine::EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(keys,
+                                                                                       scene_);
+    }
+
+    void record(const char* what, const engine::Vec2& at) {
+        events_.push_back(std::string(what) + " " + std::to_string(std::lround(at.x)) + "," +
+                          std::to_string(std::lround(at.y)) + " @" +
+                          std::to_string(director()->getTotalFrames()));
+    }
+
+    // Runs the script to its end the way the host does: prepare, step, repeat.
+    ScriptRunner::Status run(std::string_view text, int maxFrames = 1000) {
+        runner_ = std::make_unique<ScriptRunner>(
+            parseOk(text), "s.txt",
+            ScriptServices{
+                .saveShot = [this](const std::string& path) -> std::optional<std::string> {
+                    shots_.push_back(path);
+                    return std::nullopt;
+                },
+                .output = &output_});
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            const ScriptRunner::Status status = runner_->prepareFrame();
+            if (status != ScriptRunner::Status::NeedsFrame) {
+                return status;
+            }
+            stepFrames(1);
+        }
+        ADD_FAILURE() << "the script did not end";
+        return ScriptRunner::Status::NeedsFrame;
+    }
+
+    engine::Scene* scene_ = nullptr;
+    engine::LayerColor* pad_ = nullptr;
+    std::vector<std::string> events_;
+    std::vector<std::string> shots_;
+    std::ostringstream output_;
+    std::unique_ptr<ScriptRunner> runner_;
+};
+
+TEST_F(ScriptRunnerTest, WaitStepsItsFramesBeforeTheNextCommand) {
+    EXPECT_EQ(run("wait 0.5\ntap 150 60\nwait 0\nwait 0.01\ntap 150 60"),
+              ScriptRunner::Status::Finished);
+    EXPECT_EQ(events_, (std::vector<std::string>{"down 150,60 @30", "up 150,60 @30",
+                                                 "down 150,60 @31", "up 150,60 @31"}));
+    EXPECT_EQ(director()->getTotalFrames(), 31u);
+}
+
+TEST_F(ScriptRunnerTest, DownMoveAndUpAreSingleEventsAtDesignPoints) {
+    EXPECT_EQ(run("down 110 60\nmove 120.9 70\nup 130 80\ntap 10 10"),
+              ScriptRunner::Status::Finished);
+    // The tap at (10, 10) lies outside the pad and reaches nobody.
+    EXPECT_EQ(events_,
+              (std::vector<std::string>{"down 110,60 @0", "move 121,70 @0", "up 130,80 @0"}));
+}
+
+TEST_F(ScriptRunnerTest, DragMovesOnceAFrameAndEndsOnItsEndPoint) {
+    EXPECT_EQ(run("drag 100 50 160 80 0.05"), ScriptRunner::Status::Finished);
+    EXPECT_EQ(events_,
+              (std::vector<std::string>{"down 100,50 @0", "move 120,60 @0", "move 140,70 @1",
+                                        "move 160,80 @2", "up 160,80 @3"}));
+    EXPECT_EQ(director()->getTotalFrames(), 3u);
+}
+
+TEST_F(ScriptRunnerTest, ADragOfNoTimeStillPassesItsEndPoint) {
+    EXPECT_EQ(run("drag 100 50 160 80 0"), ScriptRunner::Status::Finished);
+    EXPECT_EQ(events_,
+              (std::vector<std::string>{"down 100,50 @0", "move 160,80 @0", "up 160,80 @1"}));
+}
+
+TEST_F(ScriptRunnerTest, BackReleasesTheBackKey) {
+    EXPECT_EQ(run("back"), ScriptRunner::Status::Finished);
+    EXPECT_EQ(events_, (std::vector<std::string>{"key Back"}));
+}
+
+TEST_F(ScriptRunnerTest, TapWidgetTapsTheCentreOfTheFrontMostVisibleNode) {
+    auto* covered = engine::Node::create();
+    covered->setName("Pad");
+    covered->setContentSize({10.0f, 10.0f});
+    scene_->addChild(covered, -1);  // behind the pad
+    EXPECT_EQ(run("tap-widget Pad"), ScriptRunner::Status::Finished);
+    EXPECT_EQ(events_, (std::vector<std::string>{"down 200,100 @0", "up 200,100 @0"}));
+}
+
+TEST_F(ScriptRunnerTest, ExpectationsHoldOrFailWithTheReason) {
+    EXPECT_EQ(run("expect-widget Pad\nexpect-no-widget Door\necho ok"),
+              ScriptRunner::Status::Finished);
+    EXPECT_EQ(output_.str(), "ok\n");
+
+    const struct {
+        std::string script;
+        std::string message;
+    } failures[] = {
+        {"expect-widget Door",
+         "s.txt:1: expect-widget \"Door\": no visible node of that name in the running scene"},
+        {"echo first\nexpect-no-widget Pad",
+         "s.txt:2: expect-no-widget \"Pad\": a visible LayerColor of that name is in the running "
+         "scene"},
+        {"tap-widget Door",
+         "s.txt:1: tap-widget \"Door\": no visible node of that name in the running scene"},
+    };
+    for (const auto& c : failures) {
+        ASSERT_EQ(run(c.script), ScriptRunner::Status::Failed) << c.script;
+        EXPECT_EQ(runner_->failure().status, ExitStatus::ExpectationFailed);
+        EXPECT_EQ(runner_->failure().message, c.message);
+    }
+}
+
+TEST_F(ScriptRunnerTest, AHiddenNodeOrAHiddenAncestorDoesNotCount) {
+    auto* panel = engine::Node::create();
+    auto* door = engine::Node::create();
+    door->setName("Door");
+    panel->addChild(door);
+    scene_->addChild(panel);
+    panel->setVisible(false);
+    EXPECT_EQ(run("expect-no-widget Door"), ScriptRunner::Status::Finished);
+    panel->setVisible(true);
+    EXPECT_EQ(run("expect-widget Door"), ScriptRunner::Status::Finished);
+    door->setVisible(false);
+    EXPECT_EQ(run("expect-widget Door"), ScriptRunner::Status::Failed);
+}
+
+TEST_F(ScriptRunnerTest, QuitStopsTheScriptAndLaterCommandsDoNotRun) {
+    EXPECT_EQ(run("echo a\nquit\necho b"), ScriptRunner::Status::Quit);
+    EXPECT_EQ(output_.str(), "a\n");
+    EXPECT_EQ(runner_->prepareFrame(), ScriptRunner::Status::Quit);
+}
+
+TEST_F(ScriptRunnerTest, ShotAndPrintSceneUseTheHost) {
+    EXPECT_EQ(run("shot a.png\nprint-scene"), ScriptRunner::Status::Finished);
+    EXPECT_EQ(shots_, (std::vector<std::string>{"a.png"}));
+    EXPECT_EQ(output_.str(),
+              "Scene name=\"\" tag=-1 pos=(0,0) size=(960,640) visible=true\n"
+              "  LayerColor name=\"Pad\" tag=-1 pos=(100,50) size=(200,100) visible=true\n");
+}
+
+TEST_F(ScriptRunnerTest, AShotThatCannotBeWrittenFailsTheRun) {
+    ScriptRunner runner(
+        parseOk("shot a.png\necho never"), "s.txt",
+        ScriptServices{
+            .saveShot = [](const std::string&) { return std::optional<std::string>("disk full"); },
+            .output = &output_});
+    EXPECT_EQ(runner.prepareFrame(), ScriptRunner::Status::Failed);
+    EXPECT_EQ(runner.failure().status, ExitStatus::Failure);
+    EXPECT_EQ(runner.failure().message, "s.txt:1: shot: disk full");
+    EXPECT_EQ(output_.str(), "");
+}
+
+}  // namespace
+}  // namespace velunor::host
