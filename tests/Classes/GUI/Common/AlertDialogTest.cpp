@@ -24,6 +24,7 @@ using engine::ui::Widget;
 struct Report {
     int button;
     bool boxStillInScene;
+    size_t ratingPagesAsked;
 };
 
 class AlertDialogTest : public PopupTestFixture {
@@ -33,7 +34,8 @@ class AlertDialogTest : public PopupTestFixture {
         return [this](Enum_AlertDialogButton button) {
             AlertDialog* box =
                 static_cast<AlertDialog*>(UIManager::getInstance()->findForm(WINDOW_ID_ALERT));
-            reports_.push_back({button, box != nullptr && box->getParent() == scene()});
+            reports_.push_back(
+                {button, box != nullptr && box->getParent() == scene(), hostCallCount("comment")});
         };
     }
     // Shows the box and lets its opening animation finish (0.2 s).
@@ -157,6 +159,7 @@ TEST_F(AlertDialogTest, EachVariantReportsItsButtonAfterTheClosingAnimation) {
         EXPECT_TRUE(reports_[0].boxStillInScene);
         EXPECT_EQ(UIManager::getInstance()->findForm(WINDOW_ID_ALERT), nullptr);
         // Only the rate answer opens the rating page, and only after the report.
+        EXPECT_EQ(reports_[0].ratingPagesAsked, 0u);
         EXPECT_EQ(hostCallCount("comment"), c.report == ALERT_BUTTON_RATE ? 1u : 0u);
     }
 }
