@@ -3,6 +3,7 @@
 
 #include "Common/SoundManage.h"
 #include "GUI/Base/Form.h"
+#include "GUI/Common/UIGuideForm.h"
 #include "SDK/VexoSDK.h"
 #include "Scenes/GameLoadingScene.h"
 #include "Scenes/GameSceneForms.h"
@@ -161,9 +162,12 @@ void GameScene::applyAdPanel(const WorkScreenRow& /*row*/) {}
 
 void GameScene::applyMenu(const WorkScreenRow& /*row*/) {}
 
-// The hint overlay is not in the game yet (hintOverlay_ stays null); once it is, every hint is
-// hidden here (autoHideGuide).
-void GameScene::hideAllHints() {}
+// Every hint of the overlay goes; a stand-in overlay of a test has none.
+void GameScene::hideAllHints() {
+    if (auto* overlay = dynamic_cast<UIGuideForm*>(hintOverlay_.get())) {
+        overlay->autoHideGuide();
+    }
+}
 
 void GameScene::setOverlaysVisible(bool visible) {
     if (Form* overlay = hintOverlay_.get()) {

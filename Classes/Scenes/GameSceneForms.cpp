@@ -7,6 +7,7 @@
 
 #include "Common/SoundManage.h"
 #include "GUI/Base/Form.h"
+#include "GUI/Common/UIGuideForm.h"
 #include "engine/base/Assert.h"
 
 namespace {
@@ -27,7 +28,7 @@ struct FormClass {
 
 // clang-format off
 constexpr FormClass CLASSES[] = {
-    {WINDOW_ID_GUIDE,        "UIGuideForm",     nullptr},
+    {WINDOW_ID_GUIDE,        "UIGuideForm",     &constructForm<UIGuideForm>},
     {WINDOW_ID_NAV_MENU,     "NavMenuForm",     nullptr},
     {WINDOW_ID_HALL,         "HallForm",        nullptr},
     {WINDOW_ID_MEASUREMENT,  "MeasurementForm", nullptr},

@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Common/SoundManage.h"
+#include "GUI/Common/UIGuideForm.h"
 #include "GameSceneTestFixture.h"
 #include "Scenes/GameLoadingScene.h"
 #include "Scenes/GameScene.h"
 #include "engine/base/Ref.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -28,6 +31,39 @@ class GameSceneTest : public game::test::GameSceneTestFixture {
     // Steps through the 3.0 s of the game loading screen and a few frames more.
     void finishLoadingTime() { stepSeconds(LOADING_TIME + 3 * FRAME); }
 };
+
+// With the game's own content: the real overlay, hidden during the loading, with every hint
+// cleared when the next screen is built.
+TEST_F(GameSceneTest, TheHintOverlayIsTheGamesOwnAndEveryBuildClearsItsHints) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setResourceRoot(std::filesystem::path(VELUNOR_RES_DIR).parent_path().string());
+    files->addSearchPath("res", true);
+    SoundManage::getInstance()->setSoundOn(false);
+    standIn(WINDOW_ID_NAV_MENU);
+    standIn(WINDOW_ID_HALL);
+    standIn(WINDOW_ID_FITTING_ROOM);
+    GameScene* scene = runGameScene();
+    auto* overlay = dynamic_cast<UIGuideForm*>(scene->getGuideForm());
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->getParent(), scene);
+    EXPECT_EQ(overlay->getLocalZOrder(), GameScene::HINT_OVERLAY_Z);
+    ASSERT_NE(overlay->getClickHand(), nullptr);
+    ASSERT_NE(overlay->getCircle(), nullptr);
+
+    overlay->showClick(engine::Vec2(100, 100));
+    overlay->showCircle(engine::Vec2(200, 100));
+    scene->showWinForm(WINDOW_ID_FITTING_ROOM);
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_TRUE(overlay->getClickHand()->isVisible()) << "hidden only with the overlay";
+    finishLoadingTime();
+    EXPECT_TRUE(overlay->isVisible());
+    EXPECT_FALSE(overlay->getClickHand()->isVisible());
+    EXPECT_FALSE(overlay->getCircle()->isVisible());
+
+    overlay->showClick(engine::Vec2(100, 100));
+    scene->showWinForm(WINDOW_ID_HALL);
+    EXPECT_FALSE(overlay->getClickHand()->isVisible());
+}
 
 TEST_F(GameSceneTest, ANewSceneShowsTheHallAtOnceWithItsMusicBannerAndOneInterstitial) {
     standInEverything();
