@@ -14,11 +14,11 @@ class WindowLoop {
 
     // Runs until the window closes or the run ends otherwise.
     RunEnd run();
-
-  private:
-    // False when the window asks to close.
+    // Feeds the window's pending events to the engine (run does this before each frame);
+    // false when the window asks to close.
     bool handleEvents();
 
+  private:
     HostSession& session_;
     WindowView& view_;
     bool touching_ = false;

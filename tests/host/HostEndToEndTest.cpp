@@ -14,6 +14,7 @@
 
 #include "engine/render/Image.h"
 #include "tests/host/ChildProcess.h"
+#include "tests/host/VirtualDisplay.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace velunor::host {
@@ -220,48 +221,10 @@ TEST_F(HostEndToEnd, VideosCanFailOrBeMissing) {
     EXPECT_EQ(missing.out, "seam.video.ready=false\n");
 }
 
-// A virtual X server on a free display, for the window tests.
-class VirtualDisplay {
-  public:
-    VirtualDisplay() {
-        for (const char* folder : {"/usr/bin", "/usr/local/bin", "/bin"}) {
-            const std::string candidate = std::string(folder) + "/Xvfb";
-            if (access(candidate.c_str(), X_OK) == 0) {
-                program_ = candidate;
-            }
-        }
-        if (program_.empty()) {
-            return;
-        }
-        // -displayfd 1: the server picks a free display and writes its number when it is ready.
-        server_ = std::make_unique<test::ChildProcess>(
-            program_, ChildOptions{.arguments = {"-displayfd", "1", "-screen", "0", "1280x800x24",
-                                                 "-nolisten", "tcp"}});
-        if (server_->waitFor(test::ChildProcess::Stream::Out, "\n", std::chrono::seconds(20))) {
-            display_ = ":" + server_->out().substr(0, server_->out().find('\n'));
-        }
-    }
-    ~VirtualDisplay() {
-        if (server_) {
-            server_->sendSignal(SIGTERM);
-            server_->finish(std::chrono::seconds(10));
-        }
-    }
-    bool isMissing() const { return program_.empty(); }
-    // ":N", or empty when the server did not start.
-    const std::string& name() const { return display_; }
-    const std::string& serverLog() const { return server_->err(); }
-
-  private:
-    std::string program_;
-    std::unique_ptr<test::ChildProcess> server_;
-    std::string display_;
-};
-
 class HostWindow : public HostEndToEnd {
   protected:
     void SetUp() override {
-        display_ = std::make_unique<VirtualDisplay>();
+        display_ = std::make_unique<test::VirtualDisplay>();
         if (display_->isMissing()) {
             GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";
         }
@@ -279,7 +242,7 @@ class HostWindow : public HostEndToEnd {
                                 {"ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1"}}};
     }
 
-    std::unique_ptr<VirtualDisplay> display_;
+    std::unique_ptr<test::VirtualDisplay> display_;
 };
 
 TEST_F(HostWindow, AScriptedWindowRunShowsFramesAndQuitsCleanly) {
