@@ -32,9 +32,7 @@ void logMistyped(const char* table, const char* key, const char* expected,
                        key, expected, typeName(found));
 }
 
-}  // namespace
-
-const rapidjson::Value* JsonField::find(const rapidjson::Value& object, const char* key) {
+const rapidjson::Value* findMember(const rapidjson::Value& object, const char* key) {
     if (!object.IsObject()) {
         return nullptr;
     }
@@ -49,41 +47,40 @@ const rapidjson::Value* JsonField::find(const rapidjson::Value& object, const ch
     return nullptr;
 }
 
+// The value of key when it has the type that is(value) accepts; a value of another type is
+// logged and answers null like an absent key.
+const rapidjson::Value* findTyped(const rapidjson::Value& object, const char* key,
+                                  const char* table, bool (rapidjson::Value::*is)() const,
+                                  const char* expected) {
+    const rapidjson::Value* value = findMember(object, key);
+    if (value != nullptr && !(value->*is)()) {
+        logMistyped(table, key, expected, *value);
+        return nullptr;
+    }
+    return value;
+}
+
+}  // namespace
+
 std::optional<int> JsonField::getInt(const rapidjson::Value& object, const char* key,
                                      const char* table) {
-    const rapidjson::Value* value = find(object, key);
-    if (value == nullptr) {
-        return std::nullopt;
-    }
-    if (!value->IsInt()) {
-        logMistyped(table, key, "an integer", *value);
-        return std::nullopt;
-    }
-    return value->GetInt();
+    const rapidjson::Value* value =
+        findTyped(object, key, table, &rapidjson::Value::IsInt, "an integer");
+    return value != nullptr ? std::optional<int>(value->GetInt()) : std::nullopt;
 }
 
 std::optional<bool> JsonField::getFlag(const rapidjson::Value& object, const char* key,
                                        const char* table) {
-    const rapidjson::Value* value = find(object, key);
-    if (value == nullptr) {
-        return std::nullopt;
-    }
-    if (!value->IsInt()) {
-        logMistyped(table, key, "an integer flag", *value);
-        return std::nullopt;
-    }
-    return value->GetInt() > 0;
+    const rapidjson::Value* value =
+        findTyped(object, key, table, &rapidjson::Value::IsInt, "an integer flag");
+    return value != nullptr ? std::optional<bool>(value->GetInt() > 0) : std::nullopt;
 }
 
 std::optional<std::string> JsonField::getText(const rapidjson::Value& object, const char* key,
                                               const char* table) {
-    const rapidjson::Value* value = find(object, key);
-    if (value == nullptr) {
-        return std::nullopt;
-    }
-    if (!value->IsString()) {
-        logMistyped(table, key, "a string", *value);
-        return std::nullopt;
-    }
-    return std::string(value->GetString(), value->GetStringLength());
+    const rapidjson::Value* value =
+        findTyped(object, key, table, &rapidjson::Value::IsString, "a string");
+    return value != nullptr ? std::optional<std::string>(std::in_place, value->GetString(),
+                                                         value->GetStringLength())
+                            : std::nullopt;
 }

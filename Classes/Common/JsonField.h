@@ -20,7 +20,4 @@ class JsonField {
     // A JSON string, copied unchanged.
     static std::optional<std::string> getText(const rapidjson::Value& object, const char* key,
                                               const char* table);
-
-  private:
-    static const rapidjson::Value* find(const rapidjson::Value& object, const char* key);
 };
