@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Common/GTools.h"
 #include "engine/base/Clock.h"
 
 namespace vexo {
@@ -40,18 +41,6 @@ void scanFloats(const char* text, const char* format, float* a, float* b, float*
     }
     float scratch = 0.0f;
     std::sscanf(text, format, a, b, c ? c : &scratch, d ? d : &scratch);
-}
-
-// Like the C atoi, but a value out of the int range clamps instead of being undefined.
-int toInt(const std::string& piece) {
-    const long value = std::strtol(piece.c_str(), nullptr, 10);
-    if (value > INT_MAX) {
-        return INT_MAX;
-    }
-    if (value < INT_MIN) {
-        return INT_MIN;
-    }
-    return static_cast<int>(value);
 }
 
 // A float duration truncated to whole seconds, kept inside the int range.
@@ -120,29 +109,30 @@ engine::Rect VexoUtils::toRect(const char* text) {
     return rect;
 }
 
+int VexoUtils::toInt(const std::string& text) {
+    // strtol saturates at the ends of long, which hold the whole int range.
+    const long value = std::strtol(text.c_str(), nullptr, 10);
+    if (value > INT_MAX) {
+        return INT_MAX;
+    }
+    if (value < INT_MIN) {
+        return INT_MIN;
+    }
+    return static_cast<int>(value);
+}
+
 std::vector<std::string> VexoUtils::SplitString(const std::string& text,
                                                 const std::string& separator) {
-    std::vector<std::string> pieces;
     if (text.empty() || text.front() != '{') {
-        return pieces;
+        return {};
     }
     const size_t close = text.find('}', 1);
-    std::string inner = text.substr(1, close == std::string::npos ? std::string::npos : close - 1);
+    const std::string inner =
+        text.substr(1, close == std::string::npos ? std::string::npos : close - 1);
     if (inner.empty()) {
-        return pieces;
+        return {};
     }
-    if (separator.empty()) {
-        pieces.push_back(std::move(inner));
-        return pieces;
-    }
-    inner += separator;
-    size_t start = 0;
-    while (start < inner.size()) {
-        const size_t found = inner.find(separator, start);
-        pieces.push_back(inner.substr(start, found - start));
-        start = found + separator.size();
-    }
-    return pieces;
+    return GTools::split(inner, separator);
 }
 
 std::vector<int> VexoUtils::SplitStringToInt(const std::string& text,

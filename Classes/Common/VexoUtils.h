@@ -27,12 +27,16 @@ class VexoUtils {
     static engine::Rect toRect(const std::string& text);
     static engine::Rect toRect(const char* text);
 
+    // Like the C atoi (leading blanks, a sign, digits up to the first other character, no digits
+    // give 0), but a value out of the int range clamps instead of being undefined.
+    static int toInt(const std::string& text);
+
     // The pieces of a braced list "{a,b,...}": the text between a leading "{" and the first
     // "}" (or the end), split at every separator. No leading "{" or nothing inside gives no
     // pieces; an inner text ending with the separator ends with an empty piece.
     static std::vector<std::string> SplitString(const std::string& text,
                                                 const std::string& separator);
-    // The same pieces converted like the C atoi (no digits give 0; out of range clamps).
+    // The same pieces converted by toInt.
     static std::vector<int> SplitStringToInt(const std::string& text, const std::string& separator);
     // The same pieces converted like the C atof, as single-precision floats.
     static std::vector<float> SplitStringToFloat(const std::string& text,

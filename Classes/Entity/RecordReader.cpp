@@ -1,9 +1,7 @@
 // The value notations of the configuration tables.
 #include "Entity/RecordReader.h"
 
-#include <cctype>
-#include <climits>
-
+#include "Common/GTools.h"
 #include "Common/JsonField.h"
 #include "Common/VexoUtils.h"
 
@@ -82,56 +80,13 @@ std::vector<std::string> RecordReader::bracketPieces(const std::string& text) {
     if (text.size() < 2) {
         return {};
     }
-    return splitPieces(text.substr(1, text.size() - 2), ',');
+    return GTools::split(text.substr(1, text.size() - 2), ",");
 }
 
 std::vector<int> RecordReader::bracketIntegers(const std::string& text) {
     std::vector<int> values;
     for (const std::string& piece : bracketPieces(text)) {
-        values.push_back(atoiClamped(piece));
+        values.push_back(vexo::VexoUtils::toInt(piece));
     }
     return values;
-}
-
-std::vector<std::string> RecordReader::splitPieces(const std::string& text, char separator) {
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    while (true) {
-        const size_t end = text.find(separator, start);
-        if (end == std::string::npos) {
-            pieces.push_back(text.substr(start));
-            return pieces;
-        }
-        pieces.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-}
-
-int RecordReader::atoiClamped(const std::string& text) {
-    size_t position = 0;
-    while (position < text.size() && std::isspace(static_cast<unsigned char>(text[position]))) {
-        ++position;
-    }
-    bool negative = false;
-    if (position < text.size() && (text[position] == '+' || text[position] == '-')) {
-        negative = text[position] == '-';
-        ++position;
-    }
-    long long value = 0;
-    for (; position < text.size() && std::isdigit(static_cast<unsigned char>(text[position]));
-         ++position) {
-        if (value <= static_cast<long long>(INT_MAX) + 1) {
-            value = value * 10 + (text[position] - '0');
-        }
-    }
-    if (negative) {
-        value = -value;
-    }
-    if (value > INT_MAX) {
-        return INT_MAX;
-    }
-    if (value < INT_MIN) {
-        return INT_MIN;
-    }
-    return static_cast<int>(value);
 }

@@ -23,7 +23,8 @@ class RecordReader {
     int integer(const char* key) const;
     // A JSON integer, true when greater than 0 (true and false are not flags); false when absent.
     bool flag(const char* key) const;
-    // A JSON string copied unchanged; nothing when absent, so the field keeps its default.
+    // A JSON string copied unchanged; nothing when absent. Records pass value_or(""): every text
+    // field starts empty and no two keys fill the same field.
     std::optional<std::string> text(const char* key) const;
     // As text, but the exact text "null" also means absent.
     std::optional<std::string> optionalText(const char* key) const;
@@ -45,15 +46,10 @@ class RecordReader {
     std::vector<std::string> bracketTextPieces(const char* key) const;
 
     // The first and the last character are dropped whatever they are, and the rest is split at
-    // every ",": "[3,5]" gives 3 and 5, "[]" one empty piece (0 as an integer). A text of fewer
-    // than two characters gives no pieces.
+    // every "," by GTools::split: "[3,5]" gives 3 and 5, "[]" one empty piece (0 as an integer).
+    // A text of fewer than two characters gives no pieces. The integers are VexoUtils::toInt's.
     static std::vector<std::string> bracketPieces(const std::string& text);
     static std::vector<int> bracketIntegers(const std::string& text);
-    // The pieces between separators: "a,,b" gives a, an empty piece and b; "" one empty piece.
-    static std::vector<std::string> splitPieces(const std::string& text, char separator);
-    // Like the C atoi (leading blanks, a sign, digits up to the first other character, no digits
-    // give 0), but a value out of the int range clamps instead of being undefined.
-    static int atoiClamped(const std::string& text);
 
   private:
     const rapidjson::Value& object_;

@@ -3,14 +3,13 @@
 
 #include <string>
 
+#include "Common/VexoUtils.h"
 #include "Entity/RecordReader.h"
 
 TaskModel::TaskModel(const rapidjson::Value& object) {
     const RecordReader read(object, "config/DailyTask.json");
     id_ = read.integer("ID");
-    if (auto value = read.text("Name")) {
-        setName(*value);
-    }
+    setName(read.text("Name").value_or(""));
     setIsControl(read.flag("IsControl"));
     setCustomCount(read.integer("CustomCount"));
     setIsShowExpress(read.flag("IsShowExpress"));
@@ -22,8 +21,8 @@ TaskModel::TaskModel(const rapidjson::Value& object) {
     if (pieces.size() >= 2) {
         for (size_t k = 0;
              static_cast<long long>(k) < getCustomCount() && 2 * k + 1 < pieces.size(); ++k) {
-            orders.emplace_back(RecordReader::atoiClamped(pieces[2 * k]),
-                                RecordReader::atoiClamped(pieces[2 * k + 1]));
+            orders.emplace_back(vexo::VexoUtils::toInt(pieces[2 * k]),
+                                vexo::VexoUtils::toInt(pieces[2 * k + 1]));
         }
     }
     setClothData(orders);
