@@ -1,18 +1,11 @@
 // Reading one animation row.
 #include "Entity/Ani.h"
 
-#include "Common/JsonField.h"
-
-namespace {
-constexpr const char* TABLE = "config/Ani.json";
-}
+#include "Entity/RecordReader.h"
 
 Ani::Ani(const rapidjson::Value& object) {
-    setID(JsonField::getInt(object, "ID", TABLE).value_or(0));
-    if (auto text = JsonField::getText(object, "FilePath", TABLE)) {
-        setFilePath(*text);
-    }
-    if (auto text = JsonField::getText(object, "FileName", TABLE)) {
-        setFileName(*text);
-    }
+    const RecordReader read(object, "config/Ani.json");
+    setID(read.integer("ID"));
+    setFilePath(read.text("FilePath").value_or(""));
+    setFileName(read.text("FileName").value_or(""));
 }

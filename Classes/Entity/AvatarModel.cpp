@@ -8,18 +8,10 @@ AvatarModel::AvatarModel(const rapidjson::Value& object) {
     id_ = read.integer("AvatarID");
     setClass(read.integer("ClassID"));
     setIndex(read.integer("Index"));
-    if (auto value = read.text("Name")) {
-        setName(*value);
-    }
+    setName(read.text("Name").value_or(""));
     setLockType(read.integer("LockType"));
-    if (auto value = read.text("ItemKey")) {
-        setKey(*value);
-    }
+    setKey(read.text("ItemKey").value_or(""));
     setPrice(read.integer("Price"));
-    if (auto value = read.text("UIIcon")) {
-        setUiIcon(*value);
-    }
-    if (auto value = read.text("AniIcon")) {
-        setAniIcon(*value);
-    }
+    setUiIcon(read.text("UIIcon").value_or(""));
+    setAniIcon(read.text("AniIcon").value_or(""));
 }

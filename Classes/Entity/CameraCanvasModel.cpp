@@ -6,15 +6,9 @@
 CameraCanvasModel::CameraCanvasModel(const rapidjson::Value& object) {
     const RecordReader read(object, "config/Canvas.json");
     id_ = read.integer("CanvasID");
-    if (auto value = read.text("CanvasKey")) {
-        setKey(*value);
-    }
+    setKey(read.text("CanvasKey").value_or(""));
     setLockType(read.integer("LockType"));
     setPrice(read.integer("Price"));
-    if (auto value = read.text("Icon")) {
-        setUiIcon(*value);
-    }
-    if (auto value = read.text("AniFile")) {
-        setAniFile(*value);
-    }
+    setUiIcon(read.text("Icon").value_or(""));
+    setAniFile(read.text("AniFile").value_or(""));
 }

@@ -7,9 +7,7 @@ ClothChipsModel::ClothChipsModel(const rapidjson::Value& object) {
     const RecordReader read(object, "config/Chips.json");
     id_ = read.integer("ClothID");
     setIndex(read.integer("Index"));
-    if (auto value = read.text("Preview")) {
-        setPreivew(*value);
-    }
+    setPreivew(read.text("Preview").value_or(""));
     setDotsList(read.bracketList("Dots"));
     setMoveDir(read.integer("MoveDir"));
 }

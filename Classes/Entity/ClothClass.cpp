@@ -6,12 +6,8 @@
 ClothClass::ClothClass(const rapidjson::Value& object) {
     const RecordReader read(object, "config/ClothClass.json");
     id_ = read.integer("ID");
-    if (auto value = read.text("Name")) {
-        setName(*value);
-    }
-    if (auto value = read.text("Icon")) {
-        setIcon(*value);
-    }
+    setName(read.text("Name").value_or(""));
+    setIcon(read.text("Icon").value_or(""));
     setClothType(read.integer("ClothType"));
     setClothZOrder(read.integer("ZOrder"));
 }

@@ -10,65 +10,33 @@ ClothModel::ClothModel(const rapidjson::Value& object) {
     id_ = read.integer("ID");
     setClass(read.integer("ClassID"));
     setIndex(read.integer("Index"));
-    if (auto value = read.text("Icon")) {
-        setIcon(*value);
-    }
-    if (auto value = read.text("IconShadow")) {
-        setIconShadow(*value);
-    }
+    setIcon(read.text("Icon").value_or(""));
+    setIconShadow(read.text("IconShadow").value_or(""));
     setLockType(read.integer("LockType"));
-    if (auto value = read.text("Key")) {
-        setKey(*value);
-    }
+    setKey(read.text("Key").value_or(""));
     setPrice(read.integer("Price"));
     setBonus(read.integer("Bonus"));
-    if (auto value = read.text("LocationWidget")) {
-        setLocationWidget(*value);
-    }
-    if (auto value = read.text("LocationImageName")) {
-        setLocationImageName(*value);
-    }
+    setLocationWidget(read.text("LocationWidget").value_or(""));
+    setLocationImageName(read.text("LocationImageName").value_or(""));
     setLocation(read.point("LocationPos"));
     // A scaled point: the point text in percent, {80,120} giving (0.8, 1.2).
     const engine::Vec2 scale = read.point("LocationScale");
     setLocationScale({static_cast<float>(scale.x / 100.0), static_cast<float>(scale.y / 100.0)});
-    if (auto value = read.text("Preview")) {
-        setPreview(*value);
-    }
-    if (auto value = read.text("Shadow")) {
-        setShadow(*value);
-    }
-    if (auto value = read.text("UIWidget")) {
-        setUIWidget(*value);
-    }
-    if (auto value = read.text("LinePanelName")) {
-        setLinePanelName(*value);
-    }
-    if (auto value = read.text("LineDir")) {
-        setLineDir(*value);
-    }
+    setPreview(read.text("Preview").value_or(""));
+    setShadow(read.text("Shadow").value_or(""));
+    setUIWidget(read.text("UIWidget").value_or(""));
+    setLinePanelName(read.text("LinePanelName").value_or(""));
+    setLineDir(read.text("LineDir").value_or(""));
     setLineCount(read.integer("LineCount"));
-    if (auto value = read.text("LinePreview")) {
-        setLinePreview(*value);
-    }
-    if (auto value = read.text("ChipPanelName")) {
-        setChipPanelName(*value);
-    }
-    if (auto value = read.text("ChipDir")) {
-        setChipDir(*value);
-    }
+    setLinePreview(read.text("LinePreview").value_or(""));
+    setChipPanelName(read.text("ChipPanelName").value_or(""));
+    setChipDir(read.text("ChipDir").value_or(""));
     setChipsCount(read.integer("ChipsCount"));
     setChipPointCount(read.integer("ChipPointCount"));
-    if (auto value = read.text("ChipPreview")) {
-        setChipPreview(*value);
-    }
-    if (auto value = read.text("ChipLine")) {
-        setChipLine(*value);
-    }
+    setChipPreview(read.text("ChipPreview").value_or(""));
+    setChipLine(read.text("ChipLine").value_or(""));
     setButtonStyle(read.integer("ButtonStyle"));
-    if (auto value = read.text("ButtonNamePrefix")) {
-        setButtonNamePrefix(*value);
-    }
+    setButtonNamePrefix(read.text("ButtonNamePrefix").value_or(""));
     setButtonCount(read.integer("ButtonCount"));
     if (auto ids = read.optionalText("ButtonIDs")) {
         engine::logDebug("config", "IDs=%s", ids->c_str());
@@ -76,14 +44,10 @@ ClothModel::ClothModel(const rapidjson::Value& object) {
     }
     setIronBlockCount(read.integer("IronBlockCount"));
     setUseIronCutDown(read.integer("UseIronCount"));
-    if (auto value = read.text("IronBlockNamePrefix")) {
-        setIronBlockNamePrefix(*value);
-    }
+    setIronBlockNamePrefix(read.text("IronBlockNamePrefix").value_or(""));
     setDecorationStand(read.integer("DecorationStand"));
     setDecorationBlockCount(read.integer("DecorationBlockCount"));
-    if (auto value = read.text("DecorationBlockNamePrefix")) {
-        setDecorationBlockNamePrefix(*value);
-    }
+    setDecorationBlockNamePrefix(read.text("DecorationBlockNamePrefix").value_or(""));
     decorationStar1_ = read.optionalBracedList("DecorationStar1");
     decorationStar2_ = read.optionalBracedList("DecorationStar2");
     decorationStar3_ = read.optionalBracedList("DecorationStar3");

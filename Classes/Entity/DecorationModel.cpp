@@ -6,21 +6,13 @@
 DecorationModel::DecorationModel(const rapidjson::Value& object) {
     const RecordReader read(object, "config/Decoration.json");
     id_ = read.integer("DecorationID");
-    if (auto value = read.text("ItemKey")) {
-        setKey(*value);
-    }
+    setKey(read.text("ItemKey").value_or(""));
     setIndex(read.integer("Index"));
-    if (auto value = read.text("Name")) {
-        setName(*value);
-    }
+    setName(read.text("Name").value_or(""));
     setClass(read.integer("ClassID"));
     setLockType(read.integer("LockType"));
     setPrice(read.integer("Price"));
-    if (auto value = read.text("UIIcon")) {
-        setUiIcon(*value);
-    }
-    if (auto value = read.text("AniIcon")) {
-        setAniIcon(*value);
-    }
+    setUiIcon(read.text("UIIcon").value_or(""));
+    setAniIcon(read.text("AniIcon").value_or(""));
     setAniScale(read.percentage("AniIconScale"));
 }

@@ -6,16 +6,10 @@
 FastenerModel::FastenerModel(const rapidjson::Value& object) {
     const RecordReader read(object, "config/Fastener.json");
     id_ = read.integer("ID");
-    if (auto value = read.text("Name")) {
-        setName(*value);
-    }
-    if (auto value = read.text("AniIcon")) {
-        setAniIcon(*value);
-    }
+    setName(read.text("Name").value_or(""));
+    setAniIcon(read.text("AniIcon").value_or(""));
     setAniIconScale(read.percentage("AniIconScale"));
-    if (auto value = read.text("UiIcon")) {
-        setUiIcon(*value);
-    }
+    setUiIcon(read.text("UiIcon").value_or(""));
     setUiIconScale(read.percentage("UiIconScale"));
     setHoleCount(read.integer("HoleCount"));
     setHole1Point(read.point("Hole1"));

@@ -8,16 +8,8 @@ FittingRoomModel::FittingRoomModel(const rapidjson::Value& object) {
     id_ = read.integer("ID");
     setClass(read.integer("ClassID"));
     setIndex(read.integer("Index"));
-    if (auto value = read.text("Name")) {
-        setName(*value);
-    }
-    if (auto value = read.text("ItemKey")) {
-        setKey(*value);
-    }
-    if (auto value = read.text("Icon")) {
-        setIcon(*value);
-    }
-    if (auto value = read.text("File1")) {
-        setFile(*value);
-    }
+    setName(read.text("Name").value_or(""));
+    setKey(read.text("ItemKey").value_or(""));
+    setIcon(read.text("Icon").value_or(""));
+    setFile(read.text("File1").value_or(""));
 }

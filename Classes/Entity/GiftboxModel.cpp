@@ -8,27 +8,13 @@ GiftboxModel::GiftboxModel(const rapidjson::Value& object) {
     id_ = read.integer("GiftboxID");
     setClass(read.integer("ClassID"));
     setIndex(read.integer("Index"));
-    if (auto value = read.text("Name")) {
-        setName(*value);
-    }
+    setName(read.text("Name").value_or(""));
     setLockType(read.integer("LockType"));
-    if (auto value = read.text("ItemKey")) {
-        setKey(*value);
-    }
+    setKey(read.text("ItemKey").value_or(""));
     setPrice(read.integer("Price"));
-    if (auto value = read.text("Icon")) {
-        setIcon(*value);
-    }
-    if (auto value = read.text("File1")) {
-        setFile1(*value);
-    }
-    if (auto value = read.optionalText("File2")) {
-        setFile2(*value);
-    }
-    if (auto value = read.optionalText("File3")) {
-        setFile3(*value);
-    }
-    if (auto value = read.optionalText("File4")) {
-        setFile4(*value);
-    }
+    setIcon(read.text("Icon").value_or(""));
+    setFile1(read.text("File1").value_or(""));
+    setFile2(read.optionalText("File2").value_or(""));
+    setFile3(read.optionalText("File3").value_or(""));
+    setFile4(read.optionalText("File4").value_or(""));
 }

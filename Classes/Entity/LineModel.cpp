@@ -7,8 +7,6 @@ LineModel::LineModel(const rapidjson::Value& object) {
     const RecordReader read(object, "config/Lines.json");
     id_ = read.integer("ClothID");
     setIndex(read.integer("Index"));
-    if (auto value = read.text("Preview")) {
-        setPreivew(*value);
-    }
+    setPreivew(read.text("Preview").value_or(""));
     setDotsList(read.bracketList("Dots"));
 }

@@ -5,17 +5,9 @@
 
 LocalizeModel::LocalizeModel(const rapidjson::Value& object) {
     const RecordReader read(object, "config/Localize.json");
-    if (auto value = read.text("ItemKey")) {
-        setKey(*value);
-    }
+    setKey(read.text("ItemKey").value_or(""));
     setClass(read.integer("ClassID"));
-    if (auto value = read.text("Name")) {
-        setName(*value);
-    }
-    if (auto value = read.optionalText("English")) {
-        setEn(*value);
-    }
-    if (auto value = read.optionalText("Chinese")) {
-        setCn(*value);
-    }
+    setName(read.text("Name").value_or(""));
+    setEn(read.optionalText("English").value_or(""));
+    setCn(read.optionalText("Chinese").value_or(""));
 }

@@ -6,12 +6,8 @@
 LoginRewardModel::LoginRewardModel(const rapidjson::Value& object) {
     const RecordReader read(object, "config/LoginReward.json");
     id_ = read.integer("LoginRewardID");
-    if (auto value = read.text("Name")) {
-        setName(*value);
-    }
-    if (auto value = read.text("ItemKey")) {
-        setKey(*value);
-    }
+    setName(read.text("Name").value_or(""));
+    setKey(read.text("ItemKey").value_or(""));
     setBonusType(read.integer("BonusType"));
     setBonusID(read.integer("BonusID"));
     setBonusNumber(read.integer("Number"));

@@ -7,27 +7,13 @@
 MaterialModel::MaterialModel(const rapidjson::Value& object) {
     const RecordReader read(object, "config/Material.json");
     id_ = read.integer("ID");
-    if (auto value = read.text("Name")) {
-        setName(*value);
-    }
-    if (auto value = read.text("SmallIcon")) {
-        setSmallIcon(*value);
-    }
-    if (auto value = read.text("SmallFile")) {
-        setSmallFile(*value);
-    }
-    if (auto value = read.text("BgFile")) {
-        setBgFile(*value);
-    }
-    if (auto value = read.text("ScrollFile")) {
-        setScrollFile(*value);
-    }
-    if (auto value = read.text("MaterialFile")) {
-        setMaterialFile(*value);
-    }
-    if (auto value = read.text("BgFileBig")) {
-        setBgFileBig(*value);
-    }
+    setName(read.text("Name").value_or(""));
+    setSmallIcon(read.text("SmallIcon").value_or(""));
+    setSmallFile(read.text("SmallFile").value_or(""));
+    setBgFile(read.text("BgFile").value_or(""));
+    setScrollFile(read.text("ScrollFile").value_or(""));
+    setMaterialFile(read.text("MaterialFile").value_or(""));
+    setBgFileBig(read.text("BgFileBig").value_or(""));
     if (auto value = read.text("Key")) {
         setKey(*value);
         engine::logDebug("config", "value[KEY].GetString()=%s", getKey().c_str());

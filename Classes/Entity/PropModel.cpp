@@ -6,20 +6,12 @@
 PropModel::PropModel(const rapidjson::Value& object) {
     const RecordReader read(object, "config/Item.json");
     id_ = read.integer("ID");
-    if (auto value = read.text("ItemKey")) {
-        setKey(*value);
-    }
+    setKey(read.text("ItemKey").value_or(""));
     setSceneID(read.integer("Scene"));
-    if (auto value = read.text("Name")) {
-        setName(*value);
-    }
+    setName(read.text("Name").value_or(""));
     setLockType(read.integer("IsUnlock"));
-    if (auto value = read.optionalText("Image")) {
-        setImageFile(*value);
-    }
-    if (auto value = read.optionalText("BlockName")) {
-        setBlockName(*value);
-    }
+    setImageFile(read.optionalText("Image").value_or(""));
+    setBlockName(read.optionalText("BlockName").value_or(""));
     setAniType(read.integer("AniType"));
     setCollisionType(read.integer("CollisionType"));
     setTriggerAnimation(read.integer("TriggerAnimation"));

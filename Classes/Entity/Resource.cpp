@@ -1,22 +1,13 @@
 // Reading one resource record.
 #include "Entity/Resource.h"
 
-#include "Common/JsonField.h"
-
-namespace {
-constexpr const char* TABLE = "resource record";
-}
+#include "Entity/RecordReader.h"
 
 Resource::Resource(const rapidjson::Value& object) {
-    id_ = JsonField::getInt(object, "ID", TABLE).value_or(0);
-    if (auto text = JsonField::getText(object, "Name", TABLE)) {
-        name_ = std::move(*text);
-    }
-    if (auto text = JsonField::getText(object, "Dir", TABLE)) {
-        dir_ = std::move(*text);
-    }
-    if (auto text = JsonField::getText(object, "File", TABLE); text && *text != "null") {
-        file_ = std::move(*text);
-    }
-    scene_ = JsonField::getInt(object, "Scene", TABLE).value_or(0);
+    const RecordReader read(object, "resource record");
+    id_ = read.integer("ID");
+    name_ = read.text("Name").value_or("");
+    dir_ = read.text("Dir").value_or("");
+    file_ = read.optionalText("File").value_or("");
+    scene_ = read.integer("Scene");
 }

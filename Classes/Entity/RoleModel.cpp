@@ -6,20 +6,12 @@
 RoleModel::RoleModel(const rapidjson::Value& object) {
     const RecordReader read(object, "config/Role.json");
     id_ = read.integer("ID");
-    if (auto value = read.text("Name")) {
-        setName(*value);
-    }
+    setName(read.text("Name").value_or(""));
     setRoleType(read.integer("RoleType"));
-    if (auto value = read.text("Json")) {
-        setJsonFile(*value);
-    }
+    setJsonFile(read.text("Json").value_or(""));
     // "Atals" is spelled so in the table.
-    if (auto value = read.text("Atals")) {
-        setAtlasFile(*value);
-    }
-    if (auto value = read.text("SkinName")) {
-        setSkinName(*value);
-    }
+    setAtlasFile(read.text("Atals").value_or(""));
+    setSkinName(read.text("SkinName").value_or(""));
     setSize(read.size("Size"));
     setDefaultActionID(read.integer("DefaultActionID"));
     setClothPos(read.point("ClothPos"));
@@ -38,24 +30,12 @@ RoleModel::RoleModel(const rapidjson::Value& object) {
     setHelpSoundID(read.integer("HelpSoundID"));
     setLeaveSoundID(read.integer("LeaveSoundID"));
     setDespairSoundID(read.integer("DespairSoundID"));
-    if (auto value = read.text("HeadIcon")) {
-        setHeadIcon(*value);
-    }
+    setHeadIcon(read.text("HeadIcon").value_or(""));
     setLineData(read.optionalBracedTextList("LineData"));
-    if (auto value = read.optionalText("ModelConfigCsb")) {
-        setModelConfig(*value);
-    }
-    if (auto value = read.optionalText("ModelBody")) {
-        setModelBody(*value);
-    }
-    if (auto value = read.optionalText("ModelShoes")) {
-        setModelShoes(*value);
-    }
-    if (auto value = read.optionalText("ModelCloth1")) {
-        setModelCloth1(*value);
-    }
-    if (auto value = read.optionalText("ModelCloth2")) {
-        setModelCloth2(*value);
-    }
+    setModelConfig(read.optionalText("ModelConfigCsb").value_or(""));
+    setModelBody(read.optionalText("ModelBody").value_or(""));
+    setModelShoes(read.optionalText("ModelShoes").value_or(""));
+    setModelCloth1(read.optionalText("ModelCloth1").value_or(""));
+    setModelCloth2(read.optionalText("ModelCloth2").value_or(""));
     setModelSize(read.optionalBracketList("RoleClothSize"));
 }

@@ -6,30 +6,16 @@
 ShowcaseModel::ShowcaseModel(const rapidjson::Value& object) {
     const RecordReader read(object, "config/Showcase.json");
     id_ = read.integer("ID");
-    if (auto value = read.text("Key")) {
-        setKey(*value);
-    }
-    if (auto value = read.text("New")) {
-        setNewKey(*value);
-    }
+    setKey(read.text("Key").value_or(""));
+    setNewKey(read.text("New").value_or(""));
     setRewardType(read.integer("Type"));
-    if (auto value = read.text("Name")) {
-        setName(*value);
-    }
+    setName(read.text("Name").value_or(""));
     setIcon1(read.integer("Icon1"));
     setIcon2(read.integer("Icon2"));
     setLockType(read.integer("GetType"));
     setPrice(read.integer("ClearCost"));
-    if (auto value = read.text("UiIcon1")) {
-        setUiIcon1(*value);
-    }
-    if (auto value = read.text("UiIcon2")) {
-        setUiIcon2(*value);
-    }
-    if (auto value = read.text("AniFileName")) {
-        setAniFileName(*value);
-    }
-    if (auto value = read.text("CsbAniFileName")) {
-        setCsbFileName(*value);
-    }
+    setUiIcon1(read.text("UiIcon1").value_or(""));
+    setUiIcon2(read.text("UiIcon2").value_or(""));
+    setAniFileName(read.text("AniFileName").value_or(""));
+    setCsbFileName(read.text("CsbAniFileName").value_or(""));
 }

@@ -8,18 +8,10 @@ SkinModel::SkinModel(const rapidjson::Value& object) {
     id_ = read.integer("ID");
     setClass(read.integer("ClassID"));
     setIndex(read.integer("Index"));
-    if (auto value = read.text("Name")) {
-        setName(*value);
-    }
-    if (auto value = read.text("ItemKey")) {
-        setKey(*value);
-    }
+    setName(read.text("Name").value_or(""));
+    setKey(read.text("ItemKey").value_or(""));
     setLockType(read.integer("LockType"));
     setPrice(read.integer("Price"));
-    if (auto value = read.text("Icon")) {
-        icon = *value;
-    }
-    if (auto value = read.text("File1")) {
-        file = *value;
-    }
+    icon = read.text("Icon").value_or("");
+    file = read.text("File1").value_or("");
 }

@@ -1,27 +1,18 @@
 // Reading one sound row.
 #include "Entity/Sound.h"
 
-#include "Common/JsonField.h"
-
-namespace {
-constexpr const char* TABLE = "config/Sound.json";
-
-void readText(const rapidjson::Value& object, const char* key, std::string& field) {
-    if (auto text = JsonField::getText(object, key, TABLE)) {
-        field = std::move(*text);
-    }
-}
-}  // namespace
+#include "Entity/RecordReader.h"
 
 Sound::Sound(const rapidjson::Value& object) {
-    soundID_ = JsonField::getInt(object, "SoundID", TABLE).value_or(0);
-    readText(object, "SoundName", soundName_);
-    sceneID_ = JsonField::getInt(object, "SceneID", TABLE).value_or(0);
-    isLoop_ = JsonField::getInt(object, "IsLoop", TABLE).value_or(0);
-    isMusic_ = JsonField::getFlag(object, "IsMusic", TABLE).value_or(false);
-    readText(object, "IosFile", iosFile_);
-    readText(object, "AndroidFile", androidFile_);
-    readText(object, "MusicFile", musicFile_);
+    const RecordReader read(object, "config/Sound.json");
+    soundID_ = read.integer("SoundID");
+    soundName_ = read.text("SoundName").value_or("");
+    sceneID_ = read.integer("SceneID");
+    isLoop_ = read.integer("IsLoop");
+    isMusic_ = read.flag("IsMusic");
+    iosFile_ = read.text("IosFile").value_or("");
+    androidFile_ = read.text("AndroidFile").value_or("");
+    musicFile_ = read.text("MusicFile").value_or("");
 }
 
 std::string Sound::soundFile() const {
