@@ -7,18 +7,15 @@
 #include <rapidjson/document.h>
 
 #include "Common/Message.h"
-#include "engine/base/Ref.h"
+#include "Common/Singleton.h"
 
-class MessageList : public engine::Ref {
+class MessageList : public vexo::Singleton<MessageList, engine::Ref> {
   public:
-    static MessageList* getInstance();
-    // Tests only: the next getInstance reads the table again.
-    static void destroyInstanceForTests();
-
     // The first row with that id in file order; null when there is none.
     const Message* getMessageByID(int id) const;
 
   private:
+    friend class vexo::Singleton<MessageList, engine::Ref>;
     MessageList();
     ~MessageList() override = default;
 

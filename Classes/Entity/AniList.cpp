@@ -2,58 +2,24 @@
 #include "Entity/AniList.h"
 
 #include "Common/ConfigDataCenter.h"
+#include "Entity/RecordReader.h"
 #include "engine/base/Log.h"
 #include "engine/skeleton/Armature.h"
 #include "engine/skeleton/ArmatureDataManager.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Timeline.h"
 
-namespace {
-AniList* instance = nullptr;
-}
-
-AniList* AniList::getInstance() {
-    if (instance == nullptr) {
-        instance = new AniList();
-    }
-    return instance;
-}
-
-void AniList::destroyInstanceForTests() {
-    if (instance != nullptr) {
-        instance->release();
-        instance = nullptr;
-    }
-}
-
 AniList::AniList() {
     initAniList(ConfigDataCenter::getInstance()->animation());
 }
 
-AniList::~AniList() {
-    releaseItemList();
-}
-
 void AniList::initAniList(const rapidjson::Value* root) {
     releaseItemList();
-    if (root == nullptr) {
-        return;
-    }
-    if (!root->IsArray()) {
-        engine::logWarning("config", "\"config/Ani.json\": the root is not an array");
-        return;
-    }
-    rapidjson::SizeType index = 0;
-    for (const rapidjson::Value& row : root->GetArray()) {
-        if (!row.IsObject()) {
-            engine::logWarning("config", "\"config/Ani.json\": row %u is not an object", index);
-        } else {
-            auto record = std::make_unique<Ani>(row);
-            const int id = record->getID();
-            animations_.try_emplace(id, std::move(record));
-        }
-        ++index;
-    }
+    RecordReader::forEachRow(root, "config/Ani.json", [this](const rapidjson::Value& row) {
+        auto record = std::make_unique<Ani>(row);
+        const int id = record->getID();
+        animations_.try_emplace(id, std::move(record));
+    });
 }
 
 void AniList::releaseItemList() {

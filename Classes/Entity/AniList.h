@@ -8,8 +8,8 @@
 
 #include <rapidjson/document.h>
 
+#include "Common/Singleton.h"
 #include "Entity/Ani.h"
-#include "engine/base/Ref.h"
 
 namespace engine {
 class Armature;
@@ -19,12 +19,8 @@ class Timeline;
 }  // namespace ui
 }  // namespace engine
 
-class AniList : public engine::Ref {
+class AniList : public vexo::Singleton<AniList, engine::Ref> {
   public:
-    static AniList* getInstance();
-    // Tests only: the next getInstance reads the table again.
-    static void destroyInstanceForTests();
-
     // The record of id; null when there is none.
     Ani* getAniByID(int id) const;
     // A new node loaded from the record's file (autoreleased, the caller's); null without a
@@ -43,8 +39,9 @@ class AniList : public engine::Ref {
     void releaseItemList();
 
   private:
+    friend class vexo::Singleton<AniList, engine::Ref>;
     AniList();
-    ~AniList() override;
+    ~AniList() override = default;
 
     std::map<int, std::unique_ptr<Ani>> animations_;
 };

@@ -6,7 +6,7 @@
 
 #include "Common/ConfigDataCenter.h"
 #include "Common/GTools.h"
-#include "engine/base/Log.h"
+#include "Entity/RecordReader.h"
 #include "engine/platform/KeyValueStore.h"
 
 namespace {
@@ -20,29 +20,13 @@ std::string showcaseSlotKey(int slot) {
     return "ShowCase_Product_Pos_" + std::to_string(slot);
 }
 
-// Calls add for each record of a table. A missing or unparsable file has been reported by the
-// reader already; a root that is not an array, or an element that is not an object, is reported
-// here and skipped, and loading goes on.
+// Builds a record of each row of a table and hands it to add.
 template <class Record>
 void forEachRecord(const rapidjson::Document* document, const char* file,
                    const std::function<void(std::unique_ptr<Record>)>& add) {
-    if (document == nullptr) {
-        return;
-    }
-    if (!document->IsArray()) {
-        engine::logWarning("catalogue", "\"%s\": the table is not an array; it stays empty", file);
-        return;
-    }
-    rapidjson::SizeType position = 0;
-    for (const rapidjson::Value& element : document->GetArray()) {
-        if (element.IsObject()) {
-            add(std::make_unique<Record>(element));
-        } else {
-            engine::logWarning("catalogue", "\"%s\": element %u is not an object; skipped", file,
-                               position);
-        }
-        ++position;
-    }
+    RecordReader::forEachRow(document, file, [&add](const rapidjson::Value& row) {
+        add(std::make_unique<Record>(row));
+    });
 }
 
 template <class Record>
@@ -137,28 +121,7 @@ Record* withKey(const std::vector<std::unique_ptr<Record>>& list, const std::str
 
 }  // namespace
 
-ItemList* ItemList::instance_ = nullptr;
-
-ItemList* ItemList::getInstance() {
-    if (instance_ == nullptr) {
-        instance_ = new ItemList();
-        instance_->loadTables();
-    }
-    return instance_;
-}
-
-void ItemList::destroyInstanceForTests() {
-    ItemList* instance = instance_;
-    instance_ = nullptr;
-    if (instance != nullptr) {
-        instance->release();
-    }
-}
-
-ItemList::ItemList() = default;
-ItemList::~ItemList() = default;
-
-void ItemList::loadTables() {
+ItemList::ItemList() {
     const ConfigDataCenter* config = ConfigDataCenter::getInstance();
     loadMapByID(config->item(), "config/Item.json", items_);
     loadMapByID(config->role(), "config/Role.json", roles_);

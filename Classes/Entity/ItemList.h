@@ -9,6 +9,7 @@
 
 #include <rapidjson/document.h>
 
+#include "Common/Singleton.h"
 #include "Entity/AvatarModel.h"
 #include "Entity/CameraCanvasModel.h"
 #include "Entity/ClothChipsModel.h"
@@ -27,18 +28,13 @@
 #include "Entity/ShowcaseModel.h"
 #include "Entity/SkinModel.h"
 #include "Entity/TaskModel.h"
-#include "engine/base/Ref.h"
 
 // Built on first use and never rebuilt. The catalogue owns every record: lookups hand out plain
 // pointers that stay valid for the whole run (null when nothing matches), and list lookups a new
 // list the caller may keep and change. A by-id lookup in a list table finds the first record in
 // file order; a map table keeps only the first record of an id (or key).
-class ItemList : public engine::Ref {
+class ItemList : public vexo::Singleton<ItemList, engine::Ref> {
   public:
-    static ItemList* getInstance();
-    // Tests only: drops the catalogue so that the next getInstance reads the tables again.
-    static void destroyInstanceForTests();
-
     PropModel* getItemByID(int id) const;
     RoleModel* getRoleByID(int id) const;
 
@@ -114,10 +110,10 @@ class ItemList : public engine::Ref {
     void saveLastLoginTime(int day, int time);
 
   private:
+    friend class vexo::Singleton<ItemList, engine::Ref>;
+    // Loads the eighteen tables in the order they are described.
     ItemList();
-    ~ItemList() override;
-
-    void loadTables();
+    ~ItemList() override = default;
 
     // Maps first, then lists, in the order the tables are described.
     std::map<int, std::unique_ptr<PropModel>> items_;
@@ -138,6 +134,4 @@ class ItemList : public engine::Ref {
     std::vector<std::unique_ptr<GiftboxModel>> giftboxes_;
     std::vector<std::unique_ptr<TaskModel>> tasks_;
     std::vector<std::unique_ptr<LoginRewardModel>> loginRewards_;
-
-    static ItemList* instance_;
 };

@@ -4,6 +4,27 @@
 #include "Common/GTools.h"
 #include "Common/JsonField.h"
 #include "Common/VexoUtils.h"
+#include "engine/base/Log.h"
+
+void RecordReader::forEachRow(const rapidjson::Value* root, const char* table,
+                              const std::function<void(const rapidjson::Value& row)>& read) {
+    if (root == nullptr) {
+        return;
+    }
+    if (!root->IsArray()) {
+        engine::logWarning("config", "\"%s\": the root is not an array", table);
+        return;
+    }
+    rapidjson::SizeType index = 0;
+    for (const rapidjson::Value& row : root->GetArray()) {
+        if (row.IsObject()) {
+            read(row);
+        } else {
+            engine::logWarning("config", "\"%s\": row %u is not an object", table, index);
+        }
+        ++index;
+    }
+}
 
 int RecordReader::integer(const char* key) const {
     return JsonField::getInt(object_, key, table_).value_or(0);

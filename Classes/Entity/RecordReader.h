@@ -2,6 +2,7 @@
 // notation's default when the key is absent, "null" (where optional) or of the wrong type.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,12 @@ class RecordReader {
     // table names the file in warnings, for example "config/Cloth.json".
     RecordReader(const rapidjson::Value& object, const char* table)
         : object_(object), table_(table) {}
+
+    // Calls read with each row of a table, in file order. A null root (the JSON reader has
+    // logged the missing or broken file) calls nothing; a root that is not an array, or a row
+    // that is not an object, logs one warning and is skipped, and reading goes on.
+    static void forEachRow(const rapidjson::Value* root, const char* table,
+                           const std::function<void(const rapidjson::Value& row)>& read);
 
     // A JSON integer; 0 when absent.
     int integer(const char* key) const;

@@ -2,25 +2,7 @@
 #include "Entity/SoundList.h"
 
 #include "Common/ConfigDataCenter.h"
-#include "engine/base/Log.h"
-
-namespace {
-SoundList* instance = nullptr;
-}
-
-SoundList* SoundList::getInstance() {
-    if (instance == nullptr) {
-        instance = new SoundList();
-    }
-    return instance;
-}
-
-void SoundList::destroyInstanceForTests() {
-    if (instance != nullptr) {
-        instance->release();
-        instance = nullptr;
-    }
-}
+#include "Entity/RecordReader.h"
 
 SoundList::SoundList() {
     initSoundList(ConfigDataCenter::getInstance()->sound());
@@ -28,22 +10,9 @@ SoundList::SoundList() {
 
 void SoundList::initSoundList(const rapidjson::Document* document) {
     sounds_.clear();
-    if (document == nullptr) {
-        return;
-    }
-    if (!document->IsArray()) {
-        engine::logWarning("config", "\"config/Sound.json\": the root is not an array");
-        return;
-    }
-    rapidjson::SizeType index = 0;
-    for (const rapidjson::Value& row : document->GetArray()) {
-        if (row.IsObject()) {
-            sounds_.push_back(std::make_unique<Sound>(row));
-        } else {
-            engine::logWarning("config", "\"config/Sound.json\": row %u is not an object", index);
-        }
-        ++index;
-    }
+    RecordReader::forEachRow(document, "config/Sound.json", [this](const rapidjson::Value& row) {
+        sounds_.push_back(std::make_unique<Sound>(row));
+    });
 }
 
 const Sound* SoundList::getSoundByID(int id) const {

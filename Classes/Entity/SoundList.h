@@ -6,15 +6,11 @@
 
 #include <rapidjson/document.h>
 
+#include "Common/Singleton.h"
 #include "Entity/Sound.h"
-#include "engine/base/Ref.h"
 
-class SoundList : public engine::Ref {
+class SoundList : public vexo::Singleton<SoundList, engine::Ref> {
   public:
-    static SoundList* getInstance();
-    // Tests only: the next getInstance reads the table again.
-    static void destroyInstanceForTests();
-
     // The first row with that id; null when there is none.
     const Sound* getSoundByID(int id) const;
     // The rows of that scene, in file order.
@@ -22,6 +18,7 @@ class SoundList : public engine::Ref {
     std::vector<const Sound*> getAllSounds() const;
 
   private:
+    friend class vexo::Singleton<SoundList, engine::Ref>;
     SoundList();
     ~SoundList() override = default;
 
