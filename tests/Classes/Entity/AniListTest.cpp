@@ -50,6 +50,15 @@ class AniListTest : public game::test::GameTestFixture {
     }
 };
 
+TEST_F(AniListTest, ResettingTheGameServicesReadsTheTableAgain) {
+    // Every test starts from its own tables, so the list built for an earlier one must go.
+    ASSERT_NE(AniList::getInstance()->getAniByID(3), nullptr);
+    writeContent("config/Ani.json", R"([{"ID": 7, "FilePath": "ui/Ani_Hand.csb"}])");
+    resetGameServices();
+    EXPECT_EQ(AniList::getInstance()->getAniByID(3), nullptr);
+    EXPECT_NE(AniList::getInstance()->getAniByID(7), nullptr);
+}
+
 TEST_F(AniListTest, FirstRecordOfAnIdWins) {
     AniList* list = AniList::getInstance();
     ASSERT_NE(list->getAniByID(1), nullptr);

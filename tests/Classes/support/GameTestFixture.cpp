@@ -72,6 +72,7 @@ void GameTestFixture::resetGameServices() {
     MessageList::destroyInstanceForTests();
     AniList::destroyInstanceForTests();
     ItemList::destroyInstanceForTests();
+    AniList::destroyInstanceForTests();
     UIManager::destroyInstanceForTests();
     VexoSDK::destroyInstanceForTests();
     vexo::native::resetForTests();
