@@ -20,185 +20,185 @@ ConfigDataCenter::~ConfigDataCenter() {
 }
 
 const rapidjson::Document* ConfigDataCenter::sound() const {
-    return openTable("config/Sound.json");
+    return openTable(SOUND_FILE);
 }
 
 const rapidjson::Document* ConfigDataCenter::animation() const {
-    return openTable("config/Ani.json");
+    return openTable(ANIMATION_FILE);
 }
 
 const rapidjson::Document* ConfigDataCenter::message() const {
-    return openTable("config/Message.json");
+    return openTable(MESSAGE_FILE);
 }
 
 const rapidjson::Document* ConfigDataCenter::item() const {
-    return openTable("config/Item.json");
+    return openTable(ITEM_FILE);
 }
 
 const rapidjson::Document* ConfigDataCenter::role() const {
-    return openTable("config/Role.json");
+    return openTable(ROLE_FILE);
 }
 
 const rapidjson::Document* ConfigDataCenter::path() const {
-    return openTable("config/Path.json");
+    return openTable(PATH_FILE);
 }
 
 const rapidjson::Document* ConfigDataCenter::fittingRoom() const {
-    return openTable("config/FittingRoom.json");
+    return openTable(FITTING_ROOM_FILE);
 }
 
 const rapidjson::Document* ConfigDataCenter::showcase() const {
-    return openTable("config/Showcase.json");
+    return openTable(SHOWCASE_FILE);
 }
 
 const rapidjson::Document* ConfigDataCenter::skins() const {
-    return openTable("config/Skins.json");
+    return openTable(SKINS_FILE);
 }
 
 const rapidjson::Document* ConfigDataCenter::avatar() const {
-    return openTable("config/Avatar.json");
+    return openTable(AVATAR_FILE);
 }
 
 const rapidjson::Document* ConfigDataCenter::clothClass() const {
-    return openTable("config/ClothClass.json");
+    return openTable(CLOTH_CLASS_FILE);
 }
 
 const rapidjson::Document* ConfigDataCenter::cloth() const {
-    return openTable("config/Cloth.json");
+    return openTable(CLOTH_FILE);
 }
 
 const rapidjson::Document* ConfigDataCenter::lines() const {
-    return openTable("config/Lines.json");
+    return openTable(LINES_FILE);
 }
 
 const rapidjson::Document* ConfigDataCenter::chips() const {
-    return openTable("config/Chips.json");
+    return openTable(CHIPS_FILE);
 }
 
 const rapidjson::Document* ConfigDataCenter::material() const {
-    return openTable("config/Material.json");
+    return openTable(MATERIAL_FILE);
 }
 
 const rapidjson::Document* ConfigDataCenter::fastener() const {
-    return openTable("config/Fastener.json");
+    return openTable(FASTENER_FILE);
 }
 
 const rapidjson::Document* ConfigDataCenter::decoration() const {
-    return openTable("config/Decoration.json");
+    return openTable(DECORATION_FILE);
 }
 
 const rapidjson::Document* ConfigDataCenter::canvas() const {
-    return openTable("config/Canvas.json");
+    return openTable(CANVAS_FILE);
 }
 
 const rapidjson::Document* ConfigDataCenter::giftbox() const {
-    return openTable("config/GiftBox.json");
+    return openTable(GIFTBOX_FILE);
 }
 
 const rapidjson::Document* ConfigDataCenter::dailyTask() const {
-    return openTable("config/DailyTask.json");
+    return openTable(DAILY_TASK_FILE);
 }
 
 const rapidjson::Document* ConfigDataCenter::localize() const {
-    return openTable("config/Localize.json");
+    return openTable(LOCALIZE_FILE);
 }
 
 const rapidjson::Document* ConfigDataCenter::loginReward() const {
-    return openTable("config/LoginReward.json");
+    return openTable(LOGIN_REWARD_FILE);
 }
 
 const rapidjson::Document* ConfigDataCenter::gather() const {
-    return openTable("config/Gather.json");
+    return openTable(GATHER_FILE);
 }
 
 bool ConfigDataCenter::purgeSound() {
-    return purgeTable("config/Sound.json");
+    return purgeTable(SOUND_FILE);
 }
 
 bool ConfigDataCenter::purgeAnimation() {
-    return purgeTable("config/Ani.json");
+    return purgeTable(ANIMATION_FILE);
 }
 
 bool ConfigDataCenter::purgeMessage() {
-    return purgeTable("config/Message.json");
+    return purgeTable(MESSAGE_FILE);
 }
 
 bool ConfigDataCenter::purgeItem() {
-    return purgeTable("config/Item.json");
+    return purgeTable(ITEM_FILE);
 }
 
 bool ConfigDataCenter::purgeRole() {
-    return purgeTable("config/Role.json");
+    return purgeTable(ROLE_FILE);
 }
 
 bool ConfigDataCenter::purgePath() {
-    return purgeTable("config/Path.json");
+    return purgeTable(PATH_FILE);
 }
 
 bool ConfigDataCenter::purgeFittingRoom() {
-    return purgeTable("config/FittingRoom.json");
+    return purgeTable(FITTING_ROOM_FILE);
 }
 
 bool ConfigDataCenter::purgeShowcase() {
-    return purgeTable("config/Showcase.json");
+    return purgeTable(SHOWCASE_FILE);
 }
 
 bool ConfigDataCenter::purgeSkins() {
-    return purgeTable("config/Skins.json");
+    return purgeTable(SKINS_FILE);
 }
 
 bool ConfigDataCenter::purgeAvatar() {
-    return purgeTable("config/Avatar.json");
+    return purgeTable(AVATAR_FILE);
 }
 
 bool ConfigDataCenter::purgeClothClass() {
-    return purgeTable("config/ClothClass.json");
+    return purgeTable(CLOTH_CLASS_FILE);
 }
 
 bool ConfigDataCenter::purgeCloth() {
-    return purgeTable("config/Cloth.json");
+    return purgeTable(CLOTH_FILE);
 }
 
 bool ConfigDataCenter::purgeLines() {
-    return purgeTable("config/Lines.json");
+    return purgeTable(LINES_FILE);
 }
 
 bool ConfigDataCenter::purgeChips() {
-    return purgeTable("config/Chips.json");
+    return purgeTable(CHIPS_FILE);
 }
 
 bool ConfigDataCenter::purgeMaterial() {
-    return purgeTable("config/Material.json");
+    return purgeTable(MATERIAL_FILE);
 }
 
 bool ConfigDataCenter::purgeFastener() {
-    return purgeTable("config/Fastener.json");
+    return purgeTable(FASTENER_FILE);
 }
 
 bool ConfigDataCenter::purgeDecoration() {
-    return purgeTable("config/Decoration.json");
+    return purgeTable(DECORATION_FILE);
 }
 
 bool ConfigDataCenter::purgeCanvas() {
-    return purgeTable("config/Canvas.json");
+    return purgeTable(CANVAS_FILE);
 }
 
 bool ConfigDataCenter::purgeGiftbox() {
-    return purgeTable("config/GiftBox.json");
+    return purgeTable(GIFTBOX_FILE);
 }
 
 bool ConfigDataCenter::purgeDailyTask() {
-    return purgeTable("config/DailyTask.json");
+    return purgeTable(DAILY_TASK_FILE);
 }
 
 bool ConfigDataCenter::purgeLocalize() {
-    return purgeTable("config/Localize.json");
+    return purgeTable(LOCALIZE_FILE);
 }
 
 bool ConfigDataCenter::purgeLoginReward() {
-    return purgeTable("config/LoginReward.json");
+    return purgeTable(LOGIN_REWARD_FILE);
 }
 
 bool ConfigDataCenter::purgeGather() {
-    return purgeTable("config/Gather.json");
+    return purgeTable(GATHER_FILE);
 }

@@ -12,6 +12,31 @@ class ConfigDataCenter : public vexo::Singleton<ConfigDataCenter, vexo::Singleto
     ConfigDataCenter() = default;
     ~ConfigDataCenter() override;
 
+    // The file of each table, named after its accessor; its readers name it in their warnings.
+    static constexpr const char* SOUND_FILE = "config/Sound.json";
+    static constexpr const char* ANIMATION_FILE = "config/Ani.json";
+    static constexpr const char* MESSAGE_FILE = "config/Message.json";
+    static constexpr const char* ITEM_FILE = "config/Item.json";
+    static constexpr const char* ROLE_FILE = "config/Role.json";
+    static constexpr const char* PATH_FILE = "config/Path.json";
+    static constexpr const char* FITTING_ROOM_FILE = "config/FittingRoom.json";
+    static constexpr const char* SHOWCASE_FILE = "config/Showcase.json";
+    static constexpr const char* SKINS_FILE = "config/Skins.json";
+    static constexpr const char* AVATAR_FILE = "config/Avatar.json";
+    static constexpr const char* CLOTH_CLASS_FILE = "config/ClothClass.json";
+    static constexpr const char* CLOTH_FILE = "config/Cloth.json";
+    static constexpr const char* LINES_FILE = "config/Lines.json";
+    static constexpr const char* CHIPS_FILE = "config/Chips.json";
+    static constexpr const char* MATERIAL_FILE = "config/Material.json";
+    static constexpr const char* FASTENER_FILE = "config/Fastener.json";
+    static constexpr const char* DECORATION_FILE = "config/Decoration.json";
+    static constexpr const char* CANVAS_FILE = "config/Canvas.json";
+    static constexpr const char* GIFTBOX_FILE = "config/GiftBox.json";
+    static constexpr const char* DAILY_TASK_FILE = "config/DailyTask.json";
+    static constexpr const char* LOCALIZE_FILE = "config/Localize.json";
+    static constexpr const char* LOGIN_REWARD_FILE = "config/LoginReward.json";
+    static constexpr const char* GATHER_FILE = "config/Gather.json";
+
     const rapidjson::Document* sound() const;
     const rapidjson::Document* animation() const;
     const rapidjson::Document* message() const;

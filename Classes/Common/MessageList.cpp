@@ -10,9 +10,10 @@ MessageList::MessageList() {
 
 void MessageList::initMessageList(const rapidjson::Document* document) {
     messages_.clear();
-    RecordReader::forEachRow(document, "config/Message.json", [this](const rapidjson::Value& row) {
-        messages_.push_back(std::make_unique<Message>(row));
-    });
+    RecordReader::forEachRow(document, ConfigDataCenter::MESSAGE_FILE,
+                             [this](const rapidjson::Value& row) {
+                                 messages_.push_back(std::make_unique<Message>(row));
+                             });
 }
 
 const Message* MessageList::getMessageByID(int id) const {

@@ -15,11 +15,12 @@ AniList::AniList() {
 
 void AniList::initAniList(const rapidjson::Value* root) {
     releaseItemList();
-    RecordReader::forEachRow(root, "config/Ani.json", [this](const rapidjson::Value& row) {
-        auto record = std::make_unique<Ani>(row);
-        const int id = record->getID();
-        animations_.try_emplace(id, std::move(record));
-    });
+    RecordReader::forEachRow(root, ConfigDataCenter::ANIMATION_FILE,
+                             [this](const rapidjson::Value& row) {
+                                 auto record = std::make_unique<Ani>(row);
+                                 const int id = record->getID();
+                                 animations_.try_emplace(id, std::move(record));
+                             });
 }
 
 void AniList::releaseItemList() {

@@ -1,10 +1,11 @@
 // Reads one avatar item.
 #include "Entity/AvatarModel.h"
 
+#include "Common/ConfigDataCenter.h"
 #include "Entity/RecordReader.h"
 
 AvatarModel::AvatarModel(const rapidjson::Value& object) {
-    const RecordReader read(object, "config/Avatar.json");
+    const RecordReader read(object, ConfigDataCenter::AVATAR_FILE);
     id_ = read.integer("AvatarID");
     setClass(read.integer("ClassID"));
     setIndex(read.integer("Index"));

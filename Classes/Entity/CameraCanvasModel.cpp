@@ -1,10 +1,11 @@
 // Reads one photo backdrop.
 #include "Entity/CameraCanvasModel.h"
 
+#include "Common/ConfigDataCenter.h"
 #include "Entity/RecordReader.h"
 
 CameraCanvasModel::CameraCanvasModel(const rapidjson::Value& object) {
-    const RecordReader read(object, "config/Canvas.json");
+    const RecordReader read(object, ConfigDataCenter::CANVAS_FILE);
     id_ = read.integer("CanvasID");
     setKey(read.text("CanvasKey").value_or(""));
     setLockType(read.integer("LockType"));

@@ -1,12 +1,13 @@
 // Reads one garment recipe.
 #include "Entity/ClothModel.h"
 
+#include "Common/ConfigDataCenter.h"
 #include "Common/VexoUtils.h"
 #include "Entity/RecordReader.h"
 #include "engine/base/Log.h"
 
 ClothModel::ClothModel(const rapidjson::Value& object) {
-    const RecordReader read(object, "config/Cloth.json");
+    const RecordReader read(object, ConfigDataCenter::CLOTH_FILE);
     id_ = read.integer("ID");
     setClass(read.integer("ClassID"));
     setIndex(read.integer("Index"));

@@ -1,10 +1,11 @@
 // Reads one decoration.
 #include "Entity/DecorationModel.h"
 
+#include "Common/ConfigDataCenter.h"
 #include "Entity/RecordReader.h"
 
 DecorationModel::DecorationModel(const rapidjson::Value& object) {
-    const RecordReader read(object, "config/Decoration.json");
+    const RecordReader read(object, ConfigDataCenter::DECORATION_FILE);
     id_ = read.integer("DecorationID");
     setKey(read.text("ItemKey").value_or(""));
     setIndex(read.integer("Index"));

@@ -1,10 +1,11 @@
 // Reads one kind of button.
 #include "Entity/FastenerModel.h"
 
+#include "Common/ConfigDataCenter.h"
 #include "Entity/RecordReader.h"
 
 FastenerModel::FastenerModel(const rapidjson::Value& object) {
-    const RecordReader read(object, "config/Fastener.json");
+    const RecordReader read(object, ConfigDataCenter::FASTENER_FILE);
     id_ = read.integer("ID");
     setName(read.text("Name").value_or(""));
     setAniIcon(read.text("AniIcon").value_or(""));

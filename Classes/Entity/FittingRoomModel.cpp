@@ -1,10 +1,11 @@
 // Reads one tidy-room piece.
 #include "Entity/FittingRoomModel.h"
 
+#include "Common/ConfigDataCenter.h"
 #include "Entity/RecordReader.h"
 
 FittingRoomModel::FittingRoomModel(const rapidjson::Value& object) {
-    const RecordReader read(object, "config/FittingRoom.json");
+    const RecordReader read(object, ConfigDataCenter::FITTING_ROOM_FILE);
     id_ = read.integer("ID");
     setClass(read.integer("ClassID"));
     setIndex(read.integer("Index"));

@@ -1,10 +1,11 @@
 // Reads one wrapping item.
 #include "Entity/GiftboxModel.h"
 
+#include "Common/ConfigDataCenter.h"
 #include "Entity/RecordReader.h"
 
 GiftboxModel::GiftboxModel(const rapidjson::Value& object) {
-    const RecordReader read(object, "config/GiftBox.json");
+    const RecordReader read(object, ConfigDataCenter::GIFTBOX_FILE);
     id_ = read.integer("GiftboxID");
     setClass(read.integer("ClassID"));
     setIndex(read.integer("Index"));

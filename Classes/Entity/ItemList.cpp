@@ -123,29 +123,29 @@ Record* withKey(const std::vector<std::unique_ptr<Record>>& list, const std::str
 
 ItemList::ItemList() {
     const ConfigDataCenter* config = ConfigDataCenter::getInstance();
-    loadMapByID(config->item(), "config/Item.json", items_);
-    loadMapByID(config->role(), "config/Role.json", roles_);
-    loadList(config->fittingRoom(), "config/FittingRoom.json", fittingRooms_);
-    loadList(config->showcase(), "config/Showcase.json", showcases_);
-    loadList(config->skins(), "config/Skins.json", skins_);
-    loadList(config->avatar(), "config/Avatar.json", avatars_);
-    loadMapByID(config->clothClass(), "config/ClothClass.json", clothClasses_);
-    loadList(config->cloth(), "config/Cloth.json", clothes_);
-    loadList(config->material(), "config/Material.json", materials_);
-    loadList(config->chips(), "config/Chips.json", chips_);
-    loadList(config->lines(), "config/Lines.json", lines_);
-    loadMapByID(config->fastener(), "config/Fastener.json", fasteners_);
-    loadList(config->decoration(), "config/Decoration.json", decorations_);
-    loadList(config->canvas(), "config/Canvas.json", canvases_);
-    loadList(config->giftbox(), "config/GiftBox.json", giftboxes_);
-    loadList(config->dailyTask(), "config/DailyTask.json", tasks_);
+    loadMapByID(config->item(), ConfigDataCenter::ITEM_FILE, items_);
+    loadMapByID(config->role(), ConfigDataCenter::ROLE_FILE, roles_);
+    loadList(config->fittingRoom(), ConfigDataCenter::FITTING_ROOM_FILE, fittingRooms_);
+    loadList(config->showcase(), ConfigDataCenter::SHOWCASE_FILE, showcases_);
+    loadList(config->skins(), ConfigDataCenter::SKINS_FILE, skins_);
+    loadList(config->avatar(), ConfigDataCenter::AVATAR_FILE, avatars_);
+    loadMapByID(config->clothClass(), ConfigDataCenter::CLOTH_CLASS_FILE, clothClasses_);
+    loadList(config->cloth(), ConfigDataCenter::CLOTH_FILE, clothes_);
+    loadList(config->material(), ConfigDataCenter::MATERIAL_FILE, materials_);
+    loadList(config->chips(), ConfigDataCenter::CHIPS_FILE, chips_);
+    loadList(config->lines(), ConfigDataCenter::LINES_FILE, lines_);
+    loadMapByID(config->fastener(), ConfigDataCenter::FASTENER_FILE, fasteners_);
+    loadList(config->decoration(), ConfigDataCenter::DECORATION_FILE, decorations_);
+    loadList(config->canvas(), ConfigDataCenter::CANVAS_FILE, canvases_);
+    loadList(config->giftbox(), ConfigDataCenter::GIFTBOX_FILE, giftboxes_);
+    loadList(config->dailyTask(), ConfigDataCenter::DAILY_TASK_FILE, tasks_);
     // The localised texts are found by their key; the first record of a key wins.
-    forEachRecord<LocalizeModel>(config->localize(), "config/Localize.json",
+    forEachRecord<LocalizeModel>(config->localize(), ConfigDataCenter::LOCALIZE_FILE,
                                  [this](std::unique_ptr<LocalizeModel> record) {
                                      const std::string key = record->getKey();
                                      localizes_.try_emplace(key, std::move(record));
                                  });
-    loadList(config->loginReward(), "config/LoginReward.json", loginRewards_);
+    loadList(config->loginReward(), ConfigDataCenter::LOGIN_REWARD_FILE, loginRewards_);
 }
 
 PropModel* ItemList::getItemByID(int id) const {

@@ -1,10 +1,11 @@
 // Reads one localised entry.
 #include "Entity/LocalizeModel.h"
 
+#include "Common/ConfigDataCenter.h"
 #include "Entity/RecordReader.h"
 
 LocalizeModel::LocalizeModel(const rapidjson::Value& object) {
-    const RecordReader read(object, "config/Localize.json");
+    const RecordReader read(object, ConfigDataCenter::LOCALIZE_FILE);
     setKey(read.text("ItemKey").value_or(""));
     setClass(read.integer("ClassID"));
     setName(read.text("Name").value_or(""));

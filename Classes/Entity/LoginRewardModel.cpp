@@ -1,10 +1,11 @@
 // Reads one day's login reward.
 #include "Entity/LoginRewardModel.h"
 
+#include "Common/ConfigDataCenter.h"
 #include "Entity/RecordReader.h"
 
 LoginRewardModel::LoginRewardModel(const rapidjson::Value& object) {
-    const RecordReader read(object, "config/LoginReward.json");
+    const RecordReader read(object, ConfigDataCenter::LOGIN_REWARD_FILE);
     id_ = read.integer("LoginRewardID");
     setName(read.text("Name").value_or(""));
     setKey(read.text("ItemKey").value_or(""));

@@ -1,11 +1,12 @@
 // Reads one fabric.
 #include "Entity/MaterialModel.h"
 
+#include "Common/ConfigDataCenter.h"
 #include "Entity/RecordReader.h"
 #include "engine/base/Log.h"
 
 MaterialModel::MaterialModel(const rapidjson::Value& object) {
-    const RecordReader read(object, "config/Material.json");
+    const RecordReader read(object, ConfigDataCenter::MATERIAL_FILE);
     id_ = read.integer("ID");
     setName(read.text("Name").value_or(""));
     setSmallIcon(read.text("SmallIcon").value_or(""));

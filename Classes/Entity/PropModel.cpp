@@ -1,10 +1,11 @@
 // Reads one scene prop.
 #include "Entity/PropModel.h"
 
+#include "Common/ConfigDataCenter.h"
 #include "Entity/RecordReader.h"
 
 PropModel::PropModel(const rapidjson::Value& object) {
-    const RecordReader read(object, "config/Item.json");
+    const RecordReader read(object, ConfigDataCenter::ITEM_FILE);
     id_ = read.integer("ID");
     setKey(read.text("ItemKey").value_or(""));
     setSceneID(read.integer("Scene"));

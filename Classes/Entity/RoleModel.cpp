@@ -1,10 +1,11 @@
 // Reads one customer role.
 #include "Entity/RoleModel.h"
 
+#include "Common/ConfigDataCenter.h"
 #include "Entity/RecordReader.h"
 
 RoleModel::RoleModel(const rapidjson::Value& object) {
-    const RecordReader read(object, "config/Role.json");
+    const RecordReader read(object, ConfigDataCenter::ROLE_FILE);
     id_ = read.integer("ID");
     setName(read.text("Name").value_or(""));
     setRoleType(read.integer("RoleType"));

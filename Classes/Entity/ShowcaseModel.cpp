@@ -1,10 +1,11 @@
 // Reads one showcase product.
 #include "Entity/ShowcaseModel.h"
 
+#include "Common/ConfigDataCenter.h"
 #include "Entity/RecordReader.h"
 
 ShowcaseModel::ShowcaseModel(const rapidjson::Value& object) {
-    const RecordReader read(object, "config/Showcase.json");
+    const RecordReader read(object, ConfigDataCenter::SHOWCASE_FILE);
     id_ = read.integer("ID");
     setKey(read.text("Key").value_or(""));
     setNewKey(read.text("New").value_or(""));

@@ -1,10 +1,11 @@
 // Reads one shop skin.
 #include "Entity/SkinModel.h"
 
+#include "Common/ConfigDataCenter.h"
 #include "Entity/RecordReader.h"
 
 SkinModel::SkinModel(const rapidjson::Value& object) {
-    const RecordReader read(object, "config/Skins.json");
+    const RecordReader read(object, ConfigDataCenter::SKINS_FILE);
     id_ = read.integer("ID");
     setClass(read.integer("ClassID"));
     setIndex(read.integer("Index"));

@@ -1,10 +1,11 @@
 // Reading one sound row.
 #include "Entity/Sound.h"
 
+#include "Common/ConfigDataCenter.h"
 #include "Entity/RecordReader.h"
 
 Sound::Sound(const rapidjson::Value& object) {
-    const RecordReader read(object, "config/Sound.json");
+    const RecordReader read(object, ConfigDataCenter::SOUND_FILE);
     soundID_ = read.integer("SoundID");
     soundName_ = read.text("SoundName").value_or("");
     sceneID_ = read.integer("SceneID");

@@ -10,9 +10,9 @@ SoundList::SoundList() {
 
 void SoundList::initSoundList(const rapidjson::Document* document) {
     sounds_.clear();
-    RecordReader::forEachRow(document, "config/Sound.json", [this](const rapidjson::Value& row) {
-        sounds_.push_back(std::make_unique<Sound>(row));
-    });
+    RecordReader::forEachRow(
+        document, ConfigDataCenter::SOUND_FILE,
+        [this](const rapidjson::Value& row) { sounds_.push_back(std::make_unique<Sound>(row)); });
 }
 
 const Sound* SoundList::getSoundByID(int id) const {

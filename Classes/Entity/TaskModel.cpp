@@ -2,12 +2,13 @@
 #include "Entity/TaskModel.h"
 
 #include <string>
+#include "Common/ConfigDataCenter.h"
 
 #include "Common/VexoUtils.h"
 #include "Entity/RecordReader.h"
 
 TaskModel::TaskModel(const rapidjson::Value& object) {
-    const RecordReader read(object, "config/DailyTask.json");
+    const RecordReader read(object, ConfigDataCenter::DAILY_TASK_FILE);
     id_ = read.integer("ID");
     setName(read.text("Name").value_or(""));
     setIsControl(read.flag("IsControl"));

@@ -6,12 +6,14 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <type_traits>
 
 #include "Common/ConfigDataCenter.h"
-#include "Common/JsonField.h"
 #include "Common/MessageList.h"
 #include "Common/SaveManage.h"
+#include "Entity/AniList.h"
 #include "Entity/ItemList.h"
+#include "Entity/RecordReader.h"
 #include "Entity/SoundList.h"
 #include "engine/base/Log.h"
 
@@ -109,15 +111,12 @@ const char* const AUTO_IRON_KEY = "AUTO_IRON_UNLOCK_KEY";
 // Every row of a table built with the game's own record reader, including the rows the catalogue
 // keeps no list of (a map keeps only the first of an id).
 template <class Record>
-std::vector<std::unique_ptr<Record>> readAll(const rapidjson::Document* document) {
+std::vector<std::unique_ptr<Record>> readAll(const char* file,
+                                             const rapidjson::Document* document) {
     std::vector<std::unique_ptr<Record>> records;
-    if (document != nullptr && document->IsArray()) {
-        for (const rapidjson::Value& row : document->GetArray()) {
-            if (row.IsObject()) {
-                records.push_back(std::make_unique<Record>(row));
-            }
-        }
-    }
+    RecordReader::forEachRow(document, file, [&records](const rapidjson::Value& row) {
+        records.push_back(std::make_unique<Record>(row));
+    });
     return records;
 }
 
@@ -137,9 +136,10 @@ class Checker {
         checkTables();
         checkNamedIds();
         checkGarments();
-        checkPieces<LineModel>("config/Lines.json", ConfigDataCenter::getInstance()->lines(), true);
-        checkPieces<ClothChipsModel>("config/Chips.json", ConfigDataCenter::getInstance()->chips(),
-                                     false);
+        checkPieces<LineModel>(ConfigDataCenter::LINES_FILE,
+                               ConfigDataCenter::getInstance()->lines(), true);
+        checkPieces<ClothChipsModel>(ConfigDataCenter::CHIPS_FILE,
+                                     ConfigDataCenter::getInstance()->chips(), false);
         checkRoles();
         checkDays();
         checkRewards();
@@ -165,51 +165,39 @@ class Checker {
         problems_.push_back("\"" + std::string(table) + "\": " + message);
     }
 
-    // Every table exists, parses and holds an array of rows.
+    // Every table exists, parses and holds an array of rows; the readers report a row that is
+    // not an object.
     void checkTables() {
         const ConfigDataCenter* config = ConfigDataCenter::getInstance();
         const std::pair<const char*, const rapidjson::Document*> tables[] = {
-            {"config/Ani.json", config->animation()},
-            {"config/Avatar.json", config->avatar()},
-            {"config/Canvas.json", config->canvas()},
-            {"config/Chips.json", config->chips()},
-            {"config/Cloth.json", config->cloth()},
-            {"config/ClothClass.json", config->clothClass()},
-            {"config/DailyTask.json", config->dailyTask()},
-            {"config/Decoration.json", config->decoration()},
-            {"config/Fastener.json", config->fastener()},
-            {"config/FittingRoom.json", config->fittingRoom()},
-            {"config/GiftBox.json", config->giftbox()},
-            {"config/Item.json", config->item()},
-            {"config/Lines.json", config->lines()},
-            {"config/Localize.json", config->localize()},
-            {"config/LoginReward.json", config->loginReward()},
-            {"config/Material.json", config->material()},
-            {"config/Message.json", config->message()},
-            {"config/Path.json", config->path()},
-            {"config/Role.json", config->role()},
-            {"config/Showcase.json", config->showcase()},
-            {"config/Skins.json", config->skins()},
-            {"config/Sound.json", config->sound()},
+            {ConfigDataCenter::ANIMATION_FILE, config->animation()},
+            {ConfigDataCenter::AVATAR_FILE, config->avatar()},
+            {ConfigDataCenter::CANVAS_FILE, config->canvas()},
+            {ConfigDataCenter::CHIPS_FILE, config->chips()},
+            {ConfigDataCenter::CLOTH_FILE, config->cloth()},
+            {ConfigDataCenter::CLOTH_CLASS_FILE, config->clothClass()},
+            {ConfigDataCenter::DAILY_TASK_FILE, config->dailyTask()},
+            {ConfigDataCenter::DECORATION_FILE, config->decoration()},
+            {ConfigDataCenter::FASTENER_FILE, config->fastener()},
+            {ConfigDataCenter::FITTING_ROOM_FILE, config->fittingRoom()},
+            {ConfigDataCenter::GIFTBOX_FILE, config->giftbox()},
+            {ConfigDataCenter::ITEM_FILE, config->item()},
+            {ConfigDataCenter::LINES_FILE, config->lines()},
+            {ConfigDataCenter::LOCALIZE_FILE, config->localize()},
+            {ConfigDataCenter::LOGIN_REWARD_FILE, config->loginReward()},
+            {ConfigDataCenter::MATERIAL_FILE, config->material()},
+            {ConfigDataCenter::MESSAGE_FILE, config->message()},
+            {ConfigDataCenter::PATH_FILE, config->path()},
+            {ConfigDataCenter::ROLE_FILE, config->role()},
+            {ConfigDataCenter::SHOWCASE_FILE, config->showcase()},
+            {ConfigDataCenter::SKINS_FILE, config->skins()},
+            {ConfigDataCenter::SOUND_FILE, config->sound()},
         };
         for (const auto& [file, document] : tables) {
             if (document == nullptr) {
                 report(file, "missing or not valid JSON");
             } else if (!document->IsArray() || document->Empty()) {
                 report(file, "not an array of rows");
-            } else {
-                for (const rapidjson::Value& row : document->GetArray()) {
-                    if (!row.IsObject()) {
-                        report(file, "a row is not an object");
-                        break;
-                    }
-                }
-            }
-        }
-        if (const rapidjson::Document* animation = config->animation();
-            animation && animation->IsArray()) {
-            for (const rapidjson::Value& row : animation->GetArray()) {
-                animationIds_.insert(JsonField::getInt(row, "ID", "config/Ani.json").value_or(0));
             }
         }
     }
@@ -218,55 +206,63 @@ class Checker {
     void checkNamedIds() {
         for (int id = 1; id <= HALL_CLOTH_IDS; ++id) {
             if (!items_->getClothByID(id)) {
-                report("config/Cloth.json", "cloth %d (ordered by customers) has no row", id);
+                report(ConfigDataCenter::CLOTH_FILE, "cloth %d (ordered by customers) has no row",
+                       id);
             }
         }
         for (int id = 1; id <= HALL_FABRIC_IDS; ++id) {
             if (!items_->getMaterialModeById(id)) {
-                report("config/Material.json", "fabric %d (ordered by customers) has no row", id);
+                report(ConfigDataCenter::MATERIAL_FILE,
+                       "fabric %d (ordered by customers) has no row", id);
             }
         }
         for (int id = 1; id <= BUTTON_TRAY_IDS; ++id) {
             if (!items_->getFastenerByID(id)) {
-                report("config/Fastener.json", "fastener %d of the button tray has no row", id);
+                report(ConfigDataCenter::FASTENER_FILE, "fastener %d of the button tray has no row",
+                       id);
             }
         }
         for (int id = 1; id <= STUDIO_BACKDROPS; ++id) {
             if (!items_->getCanvasByID(id)) {
-                report("config/Canvas.json", "backdrop %d of the photo studio has no row", id);
+                report(ConfigDataCenter::CANVAS_FILE, "backdrop %d of the photo studio has no row",
+                       id);
             }
         }
         for (int day = 1; day <= PLANNED_DAYS; ++day) {
             if (!items_->getTaskByID(day)) {
-                report("config/DailyTask.json", "day %d has no plan", day);
+                report(ConfigDataCenter::DAILY_TASK_FILE, "day %d has no plan", day);
             }
         }
         for (int day = 1; day <= LOGIN_DAYS; ++day) {
             if (!items_->getLoginRewardByDay(day)) {
-                report("config/LoginReward.json", "login day %d has no reward", day);
+                report(ConfigDataCenter::LOGIN_REWARD_FILE, "login day %d has no reward", day);
             }
         }
-        expectClass(items_->getGiftboxByID(1), 0, "config/GiftBox.json", "paper 1 (the default)");
-        expectClass(items_->getGiftboxByID(10), 1, "config/GiftBox.json", "box 10 (the default)");
-        expectClass(items_->getSkinModelByID(1), 0, "config/Skins.json",
+        expectClass(items_->getGiftboxByID(1), 0, ConfigDataCenter::GIFTBOX_FILE,
+                    "paper 1 (the default)");
+        expectClass(items_->getGiftboxByID(10), 1, ConfigDataCenter::GIFTBOX_FILE,
+                    "box 10 (the default)");
+        expectClass(items_->getSkinModelByID(1), 0, ConfigDataCenter::SKINS_FILE,
                     "wallpaper 1 (the default)");
-        expectClass(items_->getSkinModelByID(7), 1, "config/Skins.json", "floor 7 (the default)");
+        expectClass(items_->getSkinModelByID(7), 1, ConfigDataCenter::SKINS_FILE,
+                    "floor 7 (the default)");
         for (int id : ANIMATION_IDS) {
-            if (!animationIds_.count(id)) {
-                report("config/Ani.json", "animation %d of the hint overlay has no row", id);
+            if (!AniList::getInstance()->getAniByID(id)) {
+                report(ConfigDataCenter::ANIMATION_FILE,
+                       "animation %d of the hint overlay has no row", id);
             }
         }
         for (int id : MESSAGE_IDS) {
             if (!MessageList::getInstance()->getMessageByID(id)) {
-                report("config/Message.json", "message %d has no row", id);
+                report(ConfigDataCenter::MESSAGE_FILE, "message %d has no row", id);
             }
         }
         for (int id : SOUND_IDS) {
-            expectSound(id, "config/Sound.json", "played by the game");
+            expectSound(id, ConfigDataCenter::SOUND_FILE, "played by the game");
         }
         for (const char* key : LOCALISED_KEYS) {
             if (!items_->getLocalizeByKey(key)) {
-                report("config/Localize.json", "key \"%s\" has no row", key);
+                report(ConfigDataCenter::LOCALIZE_FILE, "key \"%s\" has no row", key);
             }
         }
     }
@@ -288,12 +284,13 @@ class Checker {
     void checkGarments() {
         for (const ClothModel* cloth : items_->getClothes()) {
             if (!items_->getClothClassByID(cloth->getClass())) {
-                report("config/Cloth.json",
+                report(ConfigDataCenter::CLOTH_FILE,
                        "cloth %d: class %d has no row in \"config/ClothClass.json\"",
                        cloth->getID(), cloth->getClass());
             }
             if (cloth->getIronBlockCount() < 1) {
-                report("config/Cloth.json", "cloth %d has no iron block to iron", cloth->getID());
+                report(ConfigDataCenter::CLOTH_FILE, "cloth %d has no iron block to iron",
+                       cloth->getID());
             }
         }
     }
@@ -302,7 +299,7 @@ class Checker {
     // n, and every dot lies on the cloth's outline (the dot count + 1 is dot 1 again).
     template <class Piece>
     void checkPieces(const char* table, const rapidjson::Document* document, bool lines) {
-        const std::vector<std::unique_ptr<Piece>> all = readAll<Piece>(document);
+        const std::vector<std::unique_ptr<Piece>> all = readAll<Piece>(table, document);
         for (const auto& piece : all) {
             if (!items_->getClothByID(piece->getID())) {
                 report(table, "piece %d names cloth %d, which has no row", piece->getIndex(),
@@ -347,30 +344,30 @@ class Checker {
         for (int id = 0; id < ROLES; ++id) {
             const RoleModel* role = items_->getRoleByID(id);
             if (role == nullptr) {
-                report("config/Role.json", "role %d has no row", id);
+                report(ConfigDataCenter::ROLE_FILE, "role %d has no row", id);
                 continue;
             }
             const bool tailor = id < TAILOR_ROLES;
             if (tailor && role->getRoleType() != ROLE_TYPE_TAILOR) {
-                report("config/Role.json", "role %d orders garments but has role type %d", id,
-                       role->getRoleType());
+                report(ConfigDataCenter::ROLE_FILE, "role %d orders garments but has role type %d",
+                       id, role->getRoleType());
             }
             if (!tailor && role->getRoleType() == ROLE_TYPE_TAILOR) {
-                report("config/Role.json", "role %d is a courier but has role type 0", id);
+                report(ConfigDataCenter::ROLE_FILE, "role %d is a courier but has role type 0", id);
             }
             if (tailor && role->getModelConfig().empty()) {
-                report("config/Role.json", "role %d has no dressing figure", id);
+                report(ConfigDataCenter::ROLE_FILE, "role %d has no dressing figure", id);
             }
             if (tailor && role->getModelSize().size() < MEASURES) {
-                report("config/Role.json", "role %d has %zu measures, not %d", id,
+                report(ConfigDataCenter::ROLE_FILE, "role %d has %zu measures, not %d", id,
                        role->getModelSize().size(), MEASURES);
             }
         }
         for (const auto& [id, what] : roleSoundsOf()) {
-            expectSound(id, "config/Role.json", what.c_str());
+            expectSound(id, ConfigDataCenter::ROLE_FILE, what.c_str());
         }
         for (const auto& [id, what] : propSoundsOf()) {
-            expectSound(id, "config/Item.json", what.c_str());
+            expectSound(id, ConfigDataCenter::ITEM_FILE, what.c_str());
         }
     }
 
@@ -393,7 +390,8 @@ class Checker {
 
     std::vector<std::pair<int, std::string>> propSoundsOf() const {
         std::vector<std::pair<int, std::string>> sounds;
-        for (const auto& prop : readAll<PropModel>(ConfigDataCenter::getInstance()->item())) {
+        for (const auto& prop : readAll<PropModel>(ConfigDataCenter::ITEM_FILE,
+                                                   ConfigDataCenter::getInstance()->item())) {
             for (int sound : prop->getSoundID()) {
                 sounds.emplace_back(sound, "sound of prop " + std::to_string(prop->getID()));
             }
@@ -407,12 +405,13 @@ class Checker {
         for (const TaskModel* task : items_->getTaskList()) {
             const int count = task->getCustomCount();
             if (count < 1 || count > HALL_SEATS) {
-                report("config/DailyTask.json", "day %d: %d customers, but the hall seats 1 to %d",
-                       task->getID(), count, HALL_SEATS);
+                report(ConfigDataCenter::DAILY_TASK_FILE,
+                       "day %d: %d customers, but the hall seats 1 to %d", task->getID(), count,
+                       HALL_SEATS);
             }
             const std::vector<TaskModel::ClothOrder> orders = task->getClothData();
             if (static_cast<int>(orders.size()) < count) {
-                report("config/DailyTask.json",
+                report(ConfigDataCenter::DAILY_TASK_FILE,
                        "day %d: %zu orders for %d customers (the others order nothing)",
                        task->getID(), orders.size(), count);
             }
@@ -423,12 +422,12 @@ class Checker {
                 }
                 const auto [cloth, fabric] = orders[k];
                 if (!items_->getClothByID(cloth)) {
-                    report("config/DailyTask.json", "day %d order %zu: cloth %d has no row",
-                           task->getID(), k + 1, cloth);
+                    report(ConfigDataCenter::DAILY_TASK_FILE,
+                           "day %d order %zu: cloth %d has no row", task->getID(), k + 1, cloth);
                 }
                 if (!items_->getMaterialModeById(fabric)) {
-                    report("config/DailyTask.json", "day %d order %zu: fabric %d has no row",
-                           task->getID(), k + 1, fabric);
+                    report(ConfigDataCenter::DAILY_TASK_FILE,
+                           "day %d order %zu: fabric %d has no row", task->getID(), k + 1, fabric);
                 }
             }
         }
@@ -441,18 +440,19 @@ class Checker {
                     break;
                 case 1:
                     if (!items_->getAvatarByID(reward->getBonusID())) {
-                        report("config/LoginReward.json", "day %d: avatar item %d has no row",
-                               reward->getID(), reward->getBonusID());
+                        report(ConfigDataCenter::LOGIN_REWARD_FILE,
+                               "day %d: avatar item %d has no row", reward->getID(),
+                               reward->getBonusID());
                     }
                     break;
                 case 2:
                     if (!items_->getSkinModelByID(reward->getBonusID())) {
-                        report("config/LoginReward.json", "day %d: skin %d has no row",
+                        report(ConfigDataCenter::LOGIN_REWARD_FILE, "day %d: skin %d has no row",
                                reward->getID(), reward->getBonusID());
                     }
                     break;
                 default:
-                    report("config/LoginReward.json", "day %d: unknown bonus type %d",
+                    report(ConfigDataCenter::LOGIN_REWARD_FILE, "day %d: unknown bonus type %d",
                            reward->getID(), reward->getBonusType());
             }
         }
@@ -464,17 +464,18 @@ class Checker {
         if (document == nullptr || !document->IsArray()) {
             return;
         }
-        const char* table = "config/Path.json";
+        const char* table = ConfigDataCenter::PATH_FILE;
         std::map<int, std::map<int, int>> actionsByIndex;  // path -> index -> action
         std::set<std::string> dots;
         for (int n = 1; n <= PATH_DOTS; ++n) {
             dots.insert("Dot_" + std::to_string(n));
         }
-        for (const rapidjson::Value& step : document->GetArray()) {
-            const int path = JsonField::getInt(step, "PathID", table).value_or(0);
-            const int index = JsonField::getInt(step, "Index", table).value_or(0);
-            const int action = JsonField::getInt(step, "Action", table).value_or(0);
-            const std::string dot = JsonField::getText(step, "Dot", table).value_or("");
+        RecordReader::forEachRow(document, table, [&](const rapidjson::Value& step) {
+            const RecordReader read(step, table);
+            const int path = read.integer("PathID");
+            const int index = read.integer("Index");
+            const int action = read.integer("Action");
+            const std::string dot = read.text("Dot").value_or("");
             if (!actionsByIndex[path].emplace(index, action).second) {
                 report(table, "path %d has two steps numbered %d", path, index);
             }
@@ -482,7 +483,7 @@ class Checker {
                 report(table, "path %d step %d: \"%s\" is not a dot of the hall", path, index,
                        dot.c_str());
             }
-        }
+        });
         for (int path = 1; path <= PATH_IDS; ++path) {
             auto found = actionsByIndex.find(path);
             if (found == actionsByIndex.end()) {
@@ -511,19 +512,21 @@ class Checker {
                 keyed.push_back({table, record->getID(), record->getKey(), record->getLockType()});
             }
         };
-        add("config/Cloth.json", items_->getClothes());
-        add("config/Material.json", items_->getMaterialModels());
-        add("config/Avatar.json", items_->getAvatars());
-        add("config/Skins.json", items_->getSkins());
-        add("config/Showcase.json", items_->getShowcaseModels());
-        add("config/GiftBox.json", items_->getGiftboxs());
+        add(ConfigDataCenter::CLOTH_FILE, items_->getClothes());
+        add(ConfigDataCenter::MATERIAL_FILE, items_->getMaterialModels());
+        add(ConfigDataCenter::AVATAR_FILE, items_->getAvatars());
+        add(ConfigDataCenter::SKINS_FILE, items_->getSkins());
+        add(ConfigDataCenter::SHOWCASE_FILE, items_->getShowcaseModels());
+        add(ConfigDataCenter::GIFTBOX_FILE, items_->getGiftboxs());
         const ConfigDataCenter* config = ConfigDataCenter::getInstance();
-        const auto decorations = readAll<DecorationModel>(config->decoration());
-        const auto canvases = readAll<CameraCanvasModel>(config->canvas());
-        const auto props = readAll<PropModel>(config->item());
-        add("config/Decoration.json", pointersOf(decorations));
-        add("config/Canvas.json", pointersOf(canvases));
-        add("config/Item.json", pointersOf(props));
+        const auto decorations =
+            readAll<DecorationModel>(ConfigDataCenter::DECORATION_FILE, config->decoration());
+        const auto canvases =
+            readAll<CameraCanvasModel>(ConfigDataCenter::CANVAS_FILE, config->canvas());
+        const auto props = readAll<PropModel>(ConfigDataCenter::ITEM_FILE, config->item());
+        add(ConfigDataCenter::DECORATION_FILE, pointersOf(decorations));
+        add(ConfigDataCenter::CANVAS_FILE, pointersOf(canvases));
+        add(ConfigDataCenter::ITEM_FILE, pointersOf(props));
 
         std::set<std::string> storeKeys(std::begin(NAMED_STORE_KEYS), std::end(NAMED_STORE_KEYS));
         for (int id = 0; id < SAVE_ID_COUNT; ++id) {
@@ -547,7 +550,8 @@ class Checker {
                        item.key.c_str());
             }
             // The new-item tips keep showcase keys joined with commas.
-            if (item.table == "config/Showcase.json" && item.key.find(',') != std::string::npos) {
+            if (item.table == ConfigDataCenter::SHOWCASE_FILE &&
+                item.key.find(',') != std::string::npos) {
                 report(table, "item %d: key \"%s\" holds a comma", item.id, item.key.c_str());
             }
             auto [owner, fresh] = owners.emplace(item.key, &item);
@@ -560,75 +564,52 @@ class Checker {
 
     // A second row of an id is dropped (maps) or never found by id (lists).
     void checkDuplicateIds() {
-        const ConfigDataCenter* config = ConfigDataCenter::getInstance();
-        const std::pair<const char*, const rapidjson::Document*> tables[] = {
-            {"Item.json", config->item()},
-            {"Role.json", config->role()},
-            {"FittingRoom.json", config->fittingRoom()},
-            {"Showcase.json", config->showcase()},
-            {"Skins.json", config->skins()},
-            {"Avatar.json", config->avatar()},
-            {"ClothClass.json", config->clothClass()},
-            {"Cloth.json", config->cloth()},
-            {"Material.json", config->material()},
-            {"Fastener.json", config->fastener()},
-            {"Decoration.json", config->decoration()},
-            {"Canvas.json", config->canvas()},
-            {"GiftBox.json", config->giftbox()},
-            {"DailyTask.json", config->dailyTask()},
-            {"LoginReward.json", config->loginReward()},
-            {"Sound.json", config->sound()},
-            {"Message.json", config->message()},
-            {"Ani.json", config->animation()},
-        };
-        for (const auto& [name, document] : tables) {
-            if (document == nullptr || !document->IsArray()) {
-                continue;
-            }
-            const std::string file = std::string("config/") + name;
-            const char* idKey = idKeyOf(name);
-            std::set<int> seen;
-            for (const rapidjson::Value& row : document->GetArray()) {
-                const int id = JsonField::getInt(row, idKey, file.c_str()).value_or(0);
-                if (!seen.insert(id).second) {
-                    report(file.c_str(), "id %d is used by two rows; the second is never found",
-                           id);
-                }
-            }
-        }
-        const rapidjson::Document* localize = config->localize();
-        if (localize != nullptr && localize->IsArray()) {
-            std::set<std::string> seen;
-            for (const rapidjson::Value& row : localize->GetArray()) {
-                const std::string key =
-                    JsonField::getText(row, "ItemKey", "config/Localize.json").value_or("");
-                if (!seen.insert(key).second) {
-                    report("config/Localize.json", "key \"%s\" is used by two rows", key.c_str());
-                }
-            }
-        }
+        using Config = ConfigDataCenter;
+        const Config* config = Config::getInstance();
+        const auto id = [](const auto& record) { return record.getID(); };
+        reportRepeats<PropModel>(Config::ITEM_FILE, config->item(), id);
+        reportRepeats<RoleModel>(Config::ROLE_FILE, config->role(), id);
+        reportRepeats<FittingRoomModel>(Config::FITTING_ROOM_FILE, config->fittingRoom(), id);
+        reportRepeats<ShowcaseModel>(Config::SHOWCASE_FILE, config->showcase(), id);
+        reportRepeats<SkinModel>(Config::SKINS_FILE, config->skins(), id);
+        reportRepeats<AvatarModel>(Config::AVATAR_FILE, config->avatar(), id);
+        reportRepeats<ClothClass>(Config::CLOTH_CLASS_FILE, config->clothClass(), id);
+        reportRepeats<ClothModel>(Config::CLOTH_FILE, config->cloth(), id);
+        reportRepeats<MaterialModel>(Config::MATERIAL_FILE, config->material(), id);
+        reportRepeats<FastenerModel>(Config::FASTENER_FILE, config->fastener(), id);
+        reportRepeats<DecorationModel>(Config::DECORATION_FILE, config->decoration(), id);
+        reportRepeats<CameraCanvasModel>(Config::CANVAS_FILE, config->canvas(), id);
+        reportRepeats<GiftboxModel>(Config::GIFTBOX_FILE, config->giftbox(), id);
+        reportRepeats<TaskModel>(Config::DAILY_TASK_FILE, config->dailyTask(), id);
+        reportRepeats<LoginRewardModel>(Config::LOGIN_REWARD_FILE, config->loginReward(), id);
+        reportRepeats<Ani>(Config::ANIMATION_FILE, config->animation(), id);
+        reportRepeats<Sound>(Config::SOUND_FILE, config->sound(),
+                             [](const Sound& record) { return record.getSoundID(); });
+        reportRepeats<Message>(Config::MESSAGE_FILE, config->message(),
+                               [](const Message& record) { return record.getMessageID(); });
+        reportRepeats<LocalizeModel>(Config::LOCALIZE_FILE, config->localize(),
+                                     [](const LocalizeModel& record) { return record.getKey(); });
     }
 
-    static const char* idKeyOf(const std::string& table) {
-        if (table == "Avatar.json")
-            return "AvatarID";
-        if (table == "Decoration.json")
-            return "DecorationID";
-        if (table == "Canvas.json")
-            return "CanvasID";
-        if (table == "GiftBox.json")
-            return "GiftboxID";
-        if (table == "LoginReward.json")
-            return "LoginRewardID";
-        if (table == "Sound.json")
-            return "SoundID";
-        if (table == "Message.json")
-            return "MessageID";
-        return "ID";
+    // Reports every row whose id (or key) an earlier row of the table has already.
+    template <class Record, class KeyOf>
+    void reportRepeats(const char* file, const rapidjson::Document* document, KeyOf keyOf) {
+        using Key = std::invoke_result_t<KeyOf, const Record&>;
+        std::set<Key> seen;
+        for (const auto& record : readAll<Record>(file, document)) {
+            const Key key = keyOf(*record);
+            if (seen.insert(key).second) {
+                continue;
+            }
+            if constexpr (std::is_same_v<Key, int>) {
+                report(file, "id %d is used by two rows; the second is never found", key);
+            } else {
+                report(file, "key \"%s\" is used by two rows", key.c_str());
+            }
+        }
     }
 
     ItemList* items_ = nullptr;
-    std::set<int> animationIds_;
     std::vector<std::string> problems_;
 };
 
