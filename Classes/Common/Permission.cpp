@@ -3,11 +3,6 @@
 
 #include "engine/platform/KeyValueStore.h"
 
-Permission* Permission::getInstance() {
-    static Permission* instance = new Permission();
-    return instance;
-}
-
 bool Permission::getItemPermission(const std::string& key) const {
     return engine::KeyValueStore::getInstance()->getBoolForKey(key, false);
 }

@@ -5,10 +5,10 @@
 #include <set>
 #include <string>
 
-class Permission {
-  public:
-    static Permission* getInstance();
+#include "Common/Singleton.h"
 
+class Permission : public vexo::Singleton<Permission, vexo::SingletonBase> {
+  public:
     // False for a key never unlocked.
     bool getItemPermission(const std::string& key) const;
     // Stores the unlock and flushes the store at once.
@@ -19,6 +19,7 @@ class Permission {
     void resetVideoLocks();
 
   private:
+    friend class vexo::Singleton<Permission, vexo::SingletonBase>;
     Permission() = default;
 
     std::set<std::string> videoUnlocks_;

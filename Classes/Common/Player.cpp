@@ -37,11 +37,6 @@ int clampToInt(double value) {
 
 }  // namespace
 
-Player* Player::getInstance() {
-    static Player* instance = new Player();
-    return instance;
-}
-
 Player::~Player() {
     for (ItemData* item : items_) {
         item->release();

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Common/ItemData.h"
-#include "engine/base/Ref.h"
+#include "Common/Singleton.h"
 
 class RoleArmature;
 
@@ -14,10 +14,8 @@ enum GAME_MODE : int {
     GAME_MODE_EXPRESS = 1,
 };
 
-class Player : public engine::Ref {
+class Player : public vexo::Singleton<Player, engine::Ref> {
   public:
-    static Player* getInstance();
-
     // The customer being served; not owned and not retained. Null when no job is taken.
     virtual RoleArmature* getCurrentRole() const { return currentRole_; }
     virtual void setCurrentRole(RoleArmature* role) { currentRole_ = role; }
@@ -53,6 +51,7 @@ class Player : public engine::Ref {
     void finishJob();
 
   protected:
+    friend class vexo::Singleton<Player, engine::Ref>;
     Player() = default;
     ~Player() override;
 

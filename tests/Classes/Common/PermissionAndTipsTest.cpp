@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Permission.h"
+#include "Common/Player.h"
 #include "Common/TaskTips.h"
 #include "GameTestFixture.h"
 #include "engine/base/NotificationCenter.h"
@@ -50,6 +51,14 @@ TEST_F(PermissionAndTipsTest, StoredUnlocksSurviveARestartAndVideoUnlocksDoNot) 
     EXPECT_FALSE(permission->getItemPermission("Skin_1"));
     permission->resetVideoLocks();  // what a restart forgets
     EXPECT_FALSE(permission->isVideoUnlock("Skin_1"));
+}
+
+TEST_F(PermissionAndTipsTest, EachTestStartsWithoutVideoUnlocksOrAJob) {
+    Permission::getInstance()->setVideoUnlock("Skin_2");
+    Player::getInstance()->setClothID(7);
+    resetGameServices();
+    EXPECT_FALSE(Permission::getInstance()->isVideoUnlock("Skin_2"));
+    EXPECT_EQ(Player::getInstance()->getClothID(), 1);
 }
 
 TEST_F(PermissionAndTipsTest, TipsAreStoredSortedAndCommaJoined) {

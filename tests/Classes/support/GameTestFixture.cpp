@@ -5,6 +5,8 @@
 
 #include "Common/JsonReader.h"
 #include "Common/MessageList.h"
+#include "Common/Permission.h"
+#include "Common/Player.h"
 #include "Common/SoundManage.h"
 #include "Entity/AniList.h"
 #include "Entity/ItemList.h"
@@ -73,6 +75,8 @@ void GameTestFixture::resetGameServices() {
     AniList::destroyInstanceForTests();
     ItemList::destroyInstanceForTests();
     AniList::destroyInstanceForTests();
+    Player::destroyInstanceForTests();
+    Permission::destroyInstanceForTests();
     UIManager::destroyInstanceForTests();
     VexoSDK::destroyInstanceForTests();
     vexo::native::resetForTests();
