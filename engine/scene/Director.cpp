@@ -153,13 +153,7 @@ void Director::applyChange(const SceneChange& change) {
                 transition->onEnter();
                 return;
             }
-            RefPtr<Scene> old = std::move(scenes_.back());
-            scenes_.pop_back();
-            if (old->isRunning()) {
-                old->onExit();
-            }
-            old->cleanup();
-            old.reset();  // released before the new scene enters
+            retireTopScene();  // released before the new scene enters
             scenes_.push_back(change.scene);
             change.scene->onEnter();
             return;
@@ -177,13 +171,7 @@ void Director::applyChange(const SceneChange& change) {
                 logWarning("scene", "popScene: the last scene stays; replace it instead");
                 return;
             }
-            RefPtr<Scene> old = std::move(scenes_.back());
-            scenes_.pop_back();
-            if (old->isRunning()) {
-                old->onExit();
-            }
-            old->cleanup();
-            old.reset();
+            retireTopScene();
             scenes_.back()->onEnter();
             return;
         }
@@ -199,6 +187,15 @@ void Director::applyChange(const SceneChange& change) {
             return;
         }
     }
+}
+
+void Director::retireTopScene() {
+    RefPtr<Scene> old = std::move(scenes_.back());
+    scenes_.pop_back();
+    if (old->isRunning()) {
+        old->onExit();
+    }
+    old->cleanup();
 }
 
 bool Director::isInTransition() const {
@@ -302,15 +299,10 @@ void Director::setAnimationInterval(float seconds) {
 
 void Director::reset() {
     engineAssert(!stepping_, "Director::reset called from inside a frame");
-    pendingChanges_.clear();
     while (!scenes_.empty()) {
-        RefPtr<Scene> scene = std::move(scenes_.back());
-        scenes_.pop_back();
-        if (scene->isRunning()) {
-            scene->onExit();
-        }
-        scene->cleanup();
+        retireTopScene();
     }
+    // Also the changes that exiting scenes asked for.
     pendingChanges_.clear();
     actionManager_->reset();
     scheduler_.reset();

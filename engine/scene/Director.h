@@ -111,6 +111,9 @@ class Director {
     void runQueuedFunctions();
     void applySceneChanges();
     void applyChange(const SceneChange& change);
+    // Takes the top scene off the stack: it exits, cleans up and is released (unless the caller
+    // holds it elsewhere).
+    void retireTopScene();
     // Asked by a transition scene when it has run its course.
     void finishTransition(Scene* transition);
 
