@@ -41,7 +41,7 @@ void MoveBy::update(float progress) {
     }
     // Whatever moved the node since the last step moves the path with it.
     startPosition_ += target_->getPosition() - previousPosition_;
-    const Vec2 next = startPosition_ + delta_ * progress;
+    const Vec2 next = startPosition_ + offsetAt(progress);
     target_->setPosition(next);
     previousPosition_ = next;
 }
@@ -65,7 +65,7 @@ void MoveTo::startWithTarget(Node* target) {
 // ---- JumpBy / JumpTo ------------------------------------------------------------------------
 
 JumpBy::JumpBy(float duration, const Vec2& delta, float height, int jumps)
-    : ActionInterval(duration), delta_(delta), height_(height), jumps_(std::max(jumps, 0)) {}
+    : MoveBy(duration, delta), height_(height), jumps_(std::max(jumps, 0)) {}
 
 JumpBy* JumpBy::create(float duration, const Vec2& delta, float height, int jumps) {
     return autoreleased(new JumpBy(duration, delta, height, jumps));
@@ -75,22 +75,10 @@ JumpBy* JumpBy::clone() const {
     return create(duration_, delta_, height_, jumps_);
 }
 
-void JumpBy::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    startPosition_ = target->getPosition();
-    previousPosition_ = startPosition_;
-}
-
-void JumpBy::update(float progress) {
-    if (!target_) {
-        return;
-    }
+Vec2 JumpBy::offsetAt(float progress) const {
     const float hop = std::fmod(progress * static_cast<float>(jumps_), 1.0f);
     const float lift = height_ * 4.0f * hop * (1.0f - hop);
-    startPosition_ += target_->getPosition() - previousPosition_;
-    const Vec2 next = startPosition_ + Vec2(delta_.x * progress, delta_.y * progress + lift);
-    target_->setPosition(next);
-    previousPosition_ = next;
+    return {delta_.x * progress, delta_.y * progress + lift};
 }
 
 JumpTo::JumpTo(float duration, const Vec2& position, float height, int jumps)
@@ -163,34 +151,6 @@ void ScaleBy::startWithTarget(Node* target) {
 
 // ---- RotateTo / RotateBy --------------------------------------------------------------------
 
-RotateTo::RotateTo(float duration, float degrees) : ActionInterval(duration), endAngle_(degrees) {}
-
-RotateTo* RotateTo::create(float duration, float degrees) {
-    return autoreleased(new RotateTo(duration, degrees));
-}
-
-RotateTo* RotateTo::clone() const {
-    return create(duration_, endAngle_);
-}
-
-void RotateTo::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    startAngle_ = target->getRotation();
-    float turn = std::fmod(endAngle_ - startAngle_, 360.0f);
-    if (turn > 180.0f) {
-        turn -= 360.0f;
-    } else if (turn < -180.0f) {
-        turn += 360.0f;
-    }
-    turn_ = turn;
-}
-
-void RotateTo::update(float progress) {
-    if (target_) {
-        target_->setRotation(startAngle_ + turn_ * progress);
-    }
-}
-
 RotateBy::RotateBy(float duration, float deltaDegrees)
     : ActionInterval(duration), delta_(deltaDegrees) {}
 
@@ -211,6 +171,27 @@ void RotateBy::update(float progress) {
     if (target_) {
         target_->setRotation(startAngle_ + delta_ * progress);
     }
+}
+
+RotateTo::RotateTo(float duration, float degrees) : RotateBy(duration, 0.0f), endAngle_(degrees) {}
+
+RotateTo* RotateTo::create(float duration, float degrees) {
+    return autoreleased(new RotateTo(duration, degrees));
+}
+
+RotateTo* RotateTo::clone() const {
+    return create(duration_, endAngle_);
+}
+
+void RotateTo::startWithTarget(Node* target) {
+    RotateBy::startWithTarget(target);
+    float turn = std::fmod(endAngle_ - startAngle_, 360.0f);
+    if (turn > 180.0f) {
+        turn -= 360.0f;
+    } else if (turn < -180.0f) {
+        turn += 360.0f;
+    }
+    delta_ = turn;
 }
 
 // ---- Fades and tints ------------------------------------------------------------------------

@@ -21,8 +21,12 @@ class MoveBy : public ActionInterval {
 
   protected:
     MoveBy(float duration, const Vec2& delta);
+    // Where the path is at `progress`, from its start; a jump adds its hops.
+    virtual Vec2 offsetAt(float progress) const { return delta_ * progress; }
 
     Vec2 delta_;
+
+  private:
     Vec2 startPosition_;
     Vec2 previousPosition_;
 };
@@ -42,21 +46,17 @@ class MoveTo : public MoveBy {
 };
 
 // `jumps` parabolic hops of `height` while travelling `delta`; additive like MoveBy.
-class JumpBy : public ActionInterval {
+class JumpBy : public MoveBy {
   public:
     static JumpBy* create(float duration, const Vec2& delta, float height, int jumps);
     JumpBy* clone() const override;
-    void startWithTarget(Node* target) override;
-    void update(float progress) override;
 
   protected:
     JumpBy(float duration, const Vec2& delta, float height, int jumps);
+    Vec2 offsetAt(float progress) const override;
 
-    Vec2 delta_;
     float height_;
     int jumps_;
-    Vec2 startPosition_;
-    Vec2 previousPosition_;
 };
 
 // A JumpBy whose delta is fixed when it starts.
@@ -106,24 +106,6 @@ class ScaleBy : public ScaleTo {
     float factorY_;
 };
 
-// Turns the shorter way round to `degrees` (clockwise positive): 90 to 135 turns +45, 135 to 45
-// turns -90. The node ends at its starting angle plus that turn.
-class RotateTo : public ActionInterval {
-  public:
-    static RotateTo* create(float duration, float degrees);
-    RotateTo* clone() const override;
-    void startWithTarget(Node* target) override;
-    void update(float progress) override;
-
-  protected:
-    RotateTo(float duration, float degrees);
-
-  private:
-    float endAngle_;
-    float startAngle_ = 0.0f;
-    float turn_ = 0.0f;
-};
-
 class RotateBy : public ActionInterval {
   public:
     static RotateBy* create(float duration, float deltaDegrees);
@@ -134,9 +116,24 @@ class RotateBy : public ActionInterval {
   protected:
     RotateBy(float duration, float deltaDegrees);
 
-  private:
     float delta_;
     float startAngle_ = 0.0f;
+};
+
+// Turns the shorter way round to `degrees` (clockwise positive): 90 to 135 turns +45, 135 to 45
+// turns -90. A RotateBy whose turn is fixed when it starts; the node ends at its starting angle
+// plus that turn.
+class RotateTo : public RotateBy {
+  public:
+    static RotateTo* create(float duration, float degrees);
+    RotateTo* clone() const override;
+    void startWithTarget(Node* target) override;
+
+  protected:
+    RotateTo(float duration, float degrees);
+
+  private:
+    float endAngle_;
 };
 
 // From the node's opacity at the start to `opacity`.
