@@ -39,6 +39,39 @@ float totalDuration(const std::vector<RefPtr<FiniteTimeAction>>& actions) {
     return total;
 }
 
+// A part of a sequence (or a round of a repeat) and its start time in the whole.
+struct Part {
+    FiniteTimeAction* action;
+    float start;
+};
+
+// Plays parts one after the other up to `time` into the whole (`atEnd` on its last update);
+// `partAt(i)` gives part i. A part that ends lets the next one run in the same update. `index`
+// and `started` keep the whole's place; it stops early when a part stopped the whole action.
+template <class PartAt>
+void playInOrder(const Action& whole, size_t count, float time, bool atEnd, size_t& index,
+                 bool& started, PartAt partAt) {
+    while (whole.getTarget() && index < count) {
+        const Part part = partAt(index);
+        if (!started) {
+            started = true;
+            part.action->startWithTarget(whole.getTarget());
+            if (!whole.getTarget()) {
+                return;
+            }
+        }
+        const float length = part.action->getDuration();
+        const bool ends = atEnd || time + TIME_EPSILON >= part.start + length;
+        part.action->update(ends ? 1.0f : length > 0.0f ? (time - part.start) / length : 1.0f);
+        if (!whole.getTarget() || !ends) {
+            return;  // stopped from inside the part, or the part goes on next frame
+        }
+        ++index;
+        started = false;
+        part.action->stop();
+    }
+}
+
 float longestDuration(const std::vector<RefPtr<FiniteTimeAction>>& actions) {
     float longest = 0.0f;
     for (const RefPtr<FiniteTimeAction>& action : actions) {
@@ -75,29 +108,10 @@ void Sequence::startWithTarget(Node* target) {
 }
 
 void Sequence::update(float progress) {
-    const float time = progress * duration_;
-    const bool atEnd = progress >= 1.0f;
-    while (target_ && current_ < actions_.size()) {
-        FiniteTimeAction* action = actions_[current_].get();
-        if (!currentStarted_) {
-            currentStarted_ = true;
-            action->startWithTarget(target_);
-            if (!target_) {
-                return;
-            }
-        }
-        const float start = starts_[current_];
-        const float length = action->getDuration();
-        const bool ends = atEnd || time + TIME_EPSILON >= start + length;
-        const float local = ends ? 1.0f : (length > 0.0f ? (time - start) / length : 1.0f);
-        action->update(local);
-        if (!target_ || !ends) {
-            return;  // stopped from inside the step, or the step goes on next frame
-        }
-        ++current_;
-        currentStarted_ = false;
-        action->stop();
-    }
+    playInOrder(*this, actions_.size(), progress * duration_, progress >= 1.0f, current_,
+                currentStarted_, [this](size_t i) {
+                    return Part{actions_[i].get(), starts_[i]};
+                });
 }
 
 void Sequence::stop() {
@@ -188,28 +202,11 @@ void Repeat::startWithTarget(Node* target) {
 }
 
 void Repeat::update(float progress) {
-    const float length = inner_->getDuration();
-    const float time = progress * duration_;
-    const bool atEnd = progress >= 1.0f;
-    while (target_ && completed_ < times_) {
-        if (!innerStarted_) {
-            innerStarted_ = true;
-            inner_->startWithTarget(target_);
-            if (!target_) {
-                return;
-            }
-        }
-        const float roundStart = length * static_cast<float>(completed_);
-        const bool ends = atEnd || time + TIME_EPSILON >= roundStart + length;
-        const float local = ends ? 1.0f : (length > 0.0f ? (time - roundStart) / length : 1.0f);
-        inner_->update(local);
-        if (!target_ || !ends) {
-            return;
-        }
-        ++completed_;
-        innerStarted_ = false;
-        inner_->stop();
-    }
+    // Each round is the inner action again, from the node's state at the round's start.
+    playInOrder(*this, times_, progress * duration_, progress >= 1.0f, completed_, innerStarted_,
+                [this](size_t round) {
+                    return Part{inner_.get(), inner_->getDuration() * static_cast<float>(round)};
+                });
 }
 
 void Repeat::stop() {

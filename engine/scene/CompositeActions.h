@@ -76,7 +76,7 @@ class Repeat : public ActionInterval {
   private:
     RefPtr<FiniteTimeAction> inner_;
     unsigned times_;
-    unsigned completed_ = 0;
+    size_t completed_ = 0;
     bool innerStarted_ = false;
 };
 
