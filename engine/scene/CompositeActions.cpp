@@ -260,10 +260,9 @@ void RepeatForever::stop() {
 // ---- TargetedAction -------------------------------------------------------------------------
 
 TargetedAction::TargetedAction(Node* target, FiniteTimeAction* action)
-    : ActionInterval(action->getDuration()),
-      forcedTarget_(target),
-      forcedNode_(target),
-      inner_(action) {}
+    : ActionInterval(action->getDuration()), forcedTarget_(target), inner_(action) {}
+
+TargetedAction::~TargetedAction() = default;
 
 TargetedAction* TargetedAction::create(Node* target, FiniteTimeAction* action) {
     engineAssert(target != nullptr && action != nullptr,
@@ -272,16 +271,16 @@ TargetedAction* TargetedAction::create(Node* target, FiniteTimeAction* action) {
 }
 
 TargetedAction* TargetedAction::clone() const {
-    return create(forcedNode_, inner_->clone());
+    return create(forcedTarget_.get(), inner_->clone());
 }
 
 Node* TargetedAction::getForcedTarget() const {
-    return forcedNode_;
+    return forcedTarget_.get();
 }
 
 void TargetedAction::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    inner_->startWithTarget(forcedNode_);
+    inner_->startWithTarget(forcedTarget_.get());
 }
 
 void TargetedAction::update(float progress) {

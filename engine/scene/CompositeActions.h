@@ -111,10 +111,11 @@ class TargetedAction : public ActionInterval {
 
   protected:
     TargetedAction(Node* target, FiniteTimeAction* action);
+    // Out of line, where Node is complete, for the reference on the forced target.
+    ~TargetedAction() override;
 
   private:
-    RefPtr<Ref> forcedTarget_;  // a Node
-    Node* forcedNode_;
+    RefPtr<Node> forcedTarget_;
     RefPtr<FiniteTimeAction> inner_;
 };
 
