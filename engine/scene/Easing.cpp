@@ -4,14 +4,18 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/base/Assert.h"
-
 namespace engine {
 
 namespace {
 
 constexpr float PI = std::numbers::pi_v<float>;
 constexpr float BACK_OVERSHOOT = 1.70158f;
+
+// The elastic curves take a period; the other curves with a parameter take a rate.
+bool takesPeriod(EaseKind kind) {
+    return kind == EaseKind::ElasticIn || kind == EaseKind::ElasticOut ||
+           kind == EaseKind::ElasticInOut;
+}
 
 float bounceOut(float t) {
     if (t < 1.0f / 2.75f) {
@@ -110,28 +114,18 @@ float applyEasing(EaseKind kind, float progress, float parameter) {
 }
 
 float defaultEasingParameter(EaseKind kind) {
-    switch (kind) {
-        case EaseKind::ElasticIn:
-        case EaseKind::ElasticOut:
-        case EaseKind::ElasticInOut:
-            return 0.3f;
-        default:
-            return 1.0f;
-    }
+    return takesPeriod(kind) ? 0.3f : 1.0f;
 }
 
 ActionEase::ActionEase(EaseKind kind, ActionInterval* inner, float parameter)
     : ActionInterval(inner->getDuration()), kind_(kind), inner_(inner), parameter_(parameter) {
-    if ((kind == EaseKind::ElasticIn || kind == EaseKind::ElasticOut ||
-         kind == EaseKind::ElasticInOut) &&
-        !(parameter_ > 0.0f)) {
+    if (takesPeriod(kind) && !(parameter_ > 0.0f)) {
         parameter_ = defaultEasingParameter(kind);  // a zero period would divide by zero
     }
 }
 
 ActionEase* ActionEase::clone() const {
-    return autoreleased(
-        new ActionEase(kind_, static_cast<ActionInterval*>(inner_->clone()), parameter_));
+    return autoreleased(new ActionEase(kind_, inner_->clone(), parameter_));
 }
 
 void ActionEase::startWithTarget(Node* target) {

@@ -63,9 +63,7 @@ class Ease final : public ActionEase {
         engineAssert(action != nullptr, "Ease::create: the action is null");
         return action ? autoreleased(new Ease(action, parameter)) : nullptr;
     }
-    Ease* clone() const override {
-        return create(static_cast<ActionInterval*>(getInnerAction()->clone()), getParameter());
-    }
+    Ease* clone() const override { return create(getInnerAction()->clone(), getParameter()); }
 
   private:
     Ease(ActionInterval* action, float parameter) : ActionEase(Kind, action, parameter) {}
