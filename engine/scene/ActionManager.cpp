@@ -23,7 +23,7 @@ struct ActionManager::TargetActions {
 struct ActionManager::SweepGuard {
     explicit SweepGuard(ActionManager& manager) : manager_(manager) { ++manager_.depth_; }
     ~SweepGuard() {
-        if (--manager_.depth_ == 0 && !manager_.updating_) {
+        if (--manager_.depth_ == 0 && !manager_.frames_.isUpdating()) {
             manager_.sweep();
         }
     }
@@ -63,7 +63,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     action->owner_ = target;
     action->started_ = false;
-    action->addedInFrame_ = frame_;
+    action->addedInFrame_ = frames_.frame();
     element->actions.emplace_back(action);
     ++element->liveCount;
 }
@@ -196,20 +196,13 @@ bool ActionManager::isTargetPaused(const Node* target) const {
 }
 
 void ActionManager::beginFrame() {
-    ++frame_;
-    frameOpen_ = true;
+    frames_.open();
 }
 
 void ActionManager::update(float dt) {
-    engineAssert(!updating_, "ActionManager::update re-entered");
-    if (updating_) {
+    if (!frames_.beginUpdate("ActionManager::update re-entered")) {
         return;
     }
-    if (!frameOpen_) {
-        beginFrame();
-    }
-    frameOpen_ = false;
-    updating_ = true;
     for (size_t i = 0; i < elements_.size(); ++i) {
         TargetActions* element = elements_[i].get();
         if (element->removed || element->paused) {
@@ -219,7 +212,7 @@ void ActionManager::update(float dt) {
         const RefPtr<Node> target = element->target;
         for (size_t j = 0; j < element->actions.size(); ++j) {
             const RefPtr<Action> action = element->actions[j];
-            if (!action || action->addedInFrame_ == frame_) {
+            if (!action || frames_.isArmedThisFrame(action->addedInFrame_)) {
                 continue;
             }
             if (!action->started_) {
@@ -237,7 +230,7 @@ void ActionManager::update(float dt) {
             }
         }
     }
-    updating_ = false;
+    frames_.endUpdate();
     sweep();
 }
 
@@ -258,7 +251,7 @@ void ActionManager::sweep() {
 }
 
 void ActionManager::reset() {
-    engineAssert(!updating_, "ActionManager::reset called from inside an action");
+    engineAssert(!frames_.isUpdating(), "ActionManager::reset called from inside an action");
     // Taken out first: stopping actions and freeing nodes may call back into the manager.
     std::vector<std::unique_ptr<TargetActions>> elements;
     elements.swap(elements_);
@@ -276,8 +269,7 @@ void ActionManager::reset() {
         }
     }
     elements.clear();
-    frame_ = 0;
-    frameOpen_ = false;
+    frames_.reset();
     needsSweep_ = false;
 }
 
@@ -285,7 +277,8 @@ void ActionManager::validate() const {
     size_t mapped = 0;
     for (const auto& element : elements_) {
         if (element->removed) {
-            engineAssert(updating_ || !needsSweep_, "actions: a removed target outlived a frame");
+            engineAssert(frames_.isUpdating() || !needsSweep_,
+                         "actions: a removed target outlived a frame");
             continue;
         }
         ++mapped;

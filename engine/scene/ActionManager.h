@@ -3,12 +3,12 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/scene/FrameGate.h"
 
 namespace engine {
 
@@ -59,10 +59,8 @@ class ActionManager : public Ref {
 
     std::vector<std::unique_ptr<TargetActions>> elements_;      // registration order
     std::unordered_map<const Node*, TargetActions*> byTarget_;  // look-up only, never iterated
-    uint64_t frame_ = 0;
+    FrameGate frames_;
     int depth_ = 0;
-    bool frameOpen_ = false;
-    bool updating_ = false;
     bool needsSweep_ = false;
 };
 

@@ -89,7 +89,7 @@ void Scheduler::addEntry(std::unique_ptr<Entry> entry) {
     TargetRecord& record = recordFor(entry->target, entry->paused);
     entry->paused = record.paused;
     entry->alive = record.alive;
-    entry->armedFrame = frame_;
+    entry->armedFrame = frames_.frame();
     record.entries.push_back(entry.get());
     phases_[static_cast<int>(entry->phase)].push_back(std::move(entry));
 }
@@ -121,7 +121,7 @@ void Scheduler::schedule(SchedulerCallback callback, Ref* target, float interval
     entry->useDelay = delay > 0.0f;
     entry->elapsed = 0.0f;
     entry->timesFired = 0;
-    entry->armedFrame = frame_;
+    entry->armedFrame = frames_.frame();
 }
 
 void Scheduler::scheduleUpdate(SchedulerCallback callback, Ref* target, UpdatePhase phase,
@@ -221,7 +221,7 @@ void Scheduler::removeEntry(Entry* entry) {
             targets_.erase(found);
         }
     }
-    if (!updating_) {
+    if (!frames_.isUpdating()) {
         sweep();
     }
 }
@@ -234,25 +234,18 @@ void Scheduler::fire(Entry* entry, float dt) {
 }
 
 void Scheduler::beginFrame() {
-    ++frame_;
-    frameOpen_ = true;
+    frames_.open();
 }
 
 void Scheduler::update(float dt) {
-    engineAssert(!updating_, "Scheduler::update called from inside a scheduler callback");
-    if (updating_) {
+    if (!frames_.beginUpdate("Scheduler::update called from inside a scheduler callback")) {
         return;
     }
-    if (!frameOpen_) {
-        beginFrame();
-    }
-    frameOpen_ = false;
-    updating_ = true;
     for (auto& list : phases_) {
         // Indexed: callbacks may append entries (they are armed for the next frame).
         for (size_t i = 0; i < list.size(); ++i) {
             Entry* entry = list[i].get();
-            if (entry->removed || entry->paused || entry->armedFrame == frame_) {
+            if (entry->removed || entry->paused || frames_.isArmedThisFrame(entry->armedFrame)) {
                 continue;
             }
             if (entry->alive && !*entry->alive) {
@@ -287,7 +280,7 @@ void Scheduler::update(float dt) {
             fire(entry, sinceLastFiring);
         }
     }
-    updating_ = false;
+    frames_.endUpdate();
     if (needsSweep_) {
         sweep();
     }
@@ -304,13 +297,12 @@ void Scheduler::sweep() {
 }
 
 void Scheduler::reset() {
-    engineAssert(!updating_, "Scheduler::reset called from inside a scheduler callback");
+    engineAssert(!frames_.isUpdating(), "Scheduler::reset called from inside a scheduler callback");
     targets_.clear();
     for (auto& list : phases_) {
         list.clear();
     }
-    frame_ = 0;
-    frameOpen_ = false;
+    frames_.reset();
     needsSweep_ = false;
 }
 
@@ -332,7 +324,7 @@ void Scheduler::validate() const {
     for (const auto& list : phases_) {
         for (const auto& entry : list) {
             if (entry->removed) {
-                engineAssert(updating_ || !needsSweep_,
+                engineAssert(frames_.isUpdating() || !needsSweep_,
                              "scheduler: a removed entry outlived a frame");
                 continue;
             }

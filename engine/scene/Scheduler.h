@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/scene/FrameGate.h"
+
 namespace engine {
 
 class Ref;
@@ -78,7 +80,7 @@ class Scheduler {
     size_t getEntryCount() const;
     size_t getEntryCount(const Ref* target) const;
     // Frames run so far.
-    uint64_t getFrameCount() const { return frame_; }
+    uint64_t getFrameCount() const { return frames_.frame(); }
     // Checks the internal invariants through engineAssert; used by the validation switch.
     void validate() const;
 
@@ -96,9 +98,7 @@ class Scheduler {
 
     std::vector<std::unique_ptr<Entry>> phases_[3];
     std::unordered_map<const Ref*, TargetRecord> targets_;  // look-up only, never iterated
-    uint64_t frame_ = 0;
-    bool frameOpen_ = false;
-    bool updating_ = false;
+    FrameGate frames_;
     bool needsSweep_ = false;
 };
 
