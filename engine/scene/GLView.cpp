@@ -67,12 +67,9 @@ Size GLView::getDesignResolutionSize() const {
 
 void GLView::updateScale() {
     const Size design = getDesignResolutionSize();
-    const float scale =
-        std::min(frameSize_.width / design.width, frameSize_.height / design.height);
-    scaleX_ = scale;
-    scaleY_ = scale;
-    const float viewportWidth = design.width * scale;
-    const float viewportHeight = design.height * scale;
+    scale_ = std::min(frameSize_.width / design.width, frameSize_.height / design.height);
+    const float viewportWidth = design.width * scale_;
+    const float viewportHeight = design.height * scale_;
     viewport_ = Rect((frameSize_.width - viewportWidth) * 0.5f,
                      (frameSize_.height - viewportHeight) * 0.5f, viewportWidth, viewportHeight);
 }
@@ -87,7 +84,7 @@ Vec2 GLView::getVisibleOrigin() const {
 
 Vec2 GLView::convertFramePointToDesign(const Vec2& framePoint) const {
     const float yUp = frameSize_.height - framePoint.y;
-    return {(framePoint.x - viewport_.origin.x) / scaleX_, (yUp - viewport_.origin.y) / scaleY_};
+    return {(framePoint.x - viewport_.origin.x) / scale_, (yUp - viewport_.origin.y) / scale_};
 }
 
 }  // namespace engine

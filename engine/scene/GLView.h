@@ -50,9 +50,10 @@ class GLView : public Ref {
     Size getDesignResolutionSize() const;
     ResolutionPolicy getResolutionPolicy() const { return policy_; }
 
-    // Pixels per design point on each axis, and the frame's area that shows the design.
-    float getScaleX() const { return scaleX_; }
-    float getScaleY() const { return scaleY_; }
+    // Pixels per design point on each axis (show-all scales both alike), and the frame's area
+    // that shows the design.
+    float getScaleX() const { return scale_; }
+    float getScaleY() const { return scale_; }
     const Rect& getViewportRect() const { return viewport_; }
     // Under show-all the whole design area is visible: its size, from the origin.
     Size getVisibleSize() const;
@@ -78,8 +79,7 @@ class GLView : public Ref {
     Size designSize_;
     bool hasDesignResolution_ = false;
     ResolutionPolicy policy_ = ResolutionPolicy::ShowAll;
-    float scaleX_ = 1.0f;
-    float scaleY_ = 1.0f;
+    float scale_ = 1.0f;
     Rect viewport_;
 };
 
