@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/base/Assert.h"
 #include "engine/base/Ref.h"
@@ -40,12 +41,24 @@ struct Scheduler::TargetRecord {
 Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
 
-Scheduler::Entry* Scheduler::findTimer(const Ref* target, const std::string& key) const {
+const Scheduler::TargetRecord* Scheduler::findRecord(const Ref* target) const {
     const auto found = targets_.find(target);
-    if (found == targets_.end()) {
+    if (found == targets_.end() || (found->second.alive && !*found->second.alive)) {
         return nullptr;
     }
-    for (Entry* entry : found->second.entries) {
+    return &found->second;
+}
+
+Scheduler::TargetRecord* Scheduler::findRecord(const Ref* target) {
+    return const_cast<TargetRecord*>(std::as_const(*this).findRecord(target));
+}
+
+Scheduler::Entry* Scheduler::findTimer(const Ref* target, const std::string& key) const {
+    const TargetRecord* record = findRecord(target);
+    if (!record) {
+        return nullptr;
+    }
+    for (Entry* entry : record->entries) {
         if (!entry->isUpdate && entry->key == key) {
             return entry;
         }
@@ -54,11 +67,11 @@ Scheduler::Entry* Scheduler::findTimer(const Ref* target, const std::string& key
 }
 
 Scheduler::Entry* Scheduler::findUpdate(const Ref* target) const {
-    const auto found = targets_.find(target);
-    if (found == targets_.end()) {
+    const TargetRecord* record = findRecord(target);
+    if (!record) {
         return nullptr;
     }
-    for (Entry* entry : found->second.entries) {
+    for (Entry* entry : record->entries) {
         if (entry->isUpdate) {
             return entry;
         }
@@ -161,11 +174,11 @@ void Scheduler::unscheduleUpdate(Ref* target) {
 }
 
 void Scheduler::unscheduleAll(Ref* target) {
-    const auto found = targets_.find(target);
-    if (found == targets_.end()) {
+    const TargetRecord* record = findRecord(target);
+    if (!record) {
         return;
     }
-    const std::vector<Entry*> entries = found->second.entries;
+    const std::vector<Entry*> entries = record->entries;
     for (Entry* entry : entries) {
         removeEntry(entry);
     }
@@ -181,30 +194,30 @@ bool Scheduler::hasUpdate(const Ref* target) const {
 
 void Scheduler::pauseTarget(Ref* target) {
     engineAssert(target != nullptr, "Scheduler::pauseTarget: engine entries never pause");
-    const auto found = targets_.find(target);
-    if (found == targets_.end() || !target) {
+    TargetRecord* record = findRecord(target);
+    if (!record || !target) {
         return;
     }
-    found->second.paused = true;
-    for (Entry* entry : found->second.entries) {
+    record->paused = true;
+    for (Entry* entry : record->entries) {
         entry->paused = true;
     }
 }
 
 void Scheduler::resumeTarget(Ref* target) {
-    const auto found = targets_.find(target);
-    if (found == targets_.end()) {
+    TargetRecord* record = findRecord(target);
+    if (!record) {
         return;
     }
-    found->second.paused = false;
-    for (Entry* entry : found->second.entries) {
+    record->paused = false;
+    for (Entry* entry : record->entries) {
         entry->paused = false;
     }
 }
 
 bool Scheduler::isTargetPaused(const Ref* target) const {
-    const auto found = targets_.find(target);
-    return found != targets_.end() && found->second.paused;
+    const TargetRecord* record = findRecord(target);
+    return record && record->paused;
 }
 
 void Scheduler::removeEntry(Entry* entry) {
@@ -245,11 +258,15 @@ void Scheduler::update(float dt) {
         // Indexed: callbacks may append entries (they are armed for the next frame).
         for (size_t i = 0; i < list.size(); ++i) {
             Entry* entry = list[i].get();
-            if (entry->removed || entry->paused || frames_.isArmedThisFrame(entry->armedFrame)) {
+            if (entry->removed || frames_.isArmedThisFrame(entry->armedFrame)) {
                 continue;
             }
+            // Before the pause: a paused object that died still takes its entries with it.
             if (entry->alive && !*entry->alive) {
                 removeEntry(entry);
+                continue;
+            }
+            if (entry->paused) {
                 continue;
             }
             if (entry->isUpdate) {
@@ -315,8 +332,8 @@ size_t Scheduler::getEntryCount() const {
 }
 
 size_t Scheduler::getEntryCount(const Ref* target) const {
-    const auto found = targets_.find(target);
-    return found == targets_.end() ? 0 : found->second.entries.size();
+    const TargetRecord* record = findRecord(target);
+    return record ? record->entries.size() : 0;
 }
 
 void Scheduler::validate() const {

@@ -88,6 +88,10 @@ class Scheduler {
     struct Entry;
     struct TargetRecord;
 
+    // The target's record; null when it has none, or when the record belongs to a destroyed
+    // object whose address `target` reuses (those entries go at the next frame or schedule).
+    const TargetRecord* findRecord(const Ref* target) const;
+    TargetRecord* findRecord(const Ref* target);
     Entry* findTimer(const Ref* target, const std::string& key) const;
     Entry* findUpdate(const Ref* target) const;
     TargetRecord& recordFor(Ref* target, bool paused);

@@ -2,6 +2,9 @@
 // their own node or its owner.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -163,6 +166,53 @@ TEST_F(SchedulerTargets, EntriesOnOtherObjectsNeverPauseAndDieWithTheObject) {
     stepFrames(2);
     EXPECT_EQ(fired, 2);
     EXPECT_EQ(scheduler()->getEntryCount(counter), 0u);
+}
+
+TEST_F(SchedulerTargets, APausedObjectThatDiesTakesItsEntriesWithIt) {
+    runEmptyScene();
+    const size_t before = scheduler()->getEntryCount();
+    Integer* counter = Integer::create(0);
+    counter->retain();
+    auto captured = std::make_shared<int>(0);
+    const std::weak_ptr<int> watch = captured;
+    scheduler()->schedule([captured](float) {}, counter, 0.0f, true, "count");
+    captured.reset();
+    counter->release();
+    ReleasePool::current().drain();
+    stepFrames(1);
+    EXPECT_EQ(scheduler()->getEntryCount(), before);
+    EXPECT_TRUE(watch.expired()) << "the callback, and what it holds, are freed";
+}
+
+// Always built at the same address, so a new one takes the place of the last one destroyed.
+class Reborn : public Ref {
+  public:
+    static void* operator new(size_t size) {
+        EXPECT_LE(size, sizeof(storage));
+        return storage;
+    }
+    static void operator delete(void*) {}
+
+  private:
+    alignas(std::max_align_t) static inline unsigned char storage[128];
+};
+
+TEST_F(SchedulerTargets, ANewObjectAtADeadOnesAddressStartsWithoutItsEntries) {
+    runEmptyScene();
+    Reborn* first = new Reborn();
+    const auto firstAddress = reinterpret_cast<std::uintptr_t>(first);
+    scheduler()->schedule([](float) {}, first, 1.0f, true, "tick");
+    first->release();
+    Reborn* second = new Reborn();
+    ASSERT_EQ(reinterpret_cast<std::uintptr_t>(second), firstAddress);
+    EXPECT_FALSE(scheduler()->isScheduled("tick", second));
+    EXPECT_FALSE(scheduler()->isTargetPaused(second));
+    EXPECT_EQ(scheduler()->getEntryCount(second), 0u);
+    int fired = 0;
+    scheduler()->schedule([&](float) { ++fired; }, second, 0.0f, false, "mine");
+    stepFrames(1);
+    EXPECT_EQ(fired, 1) << "the dead object's pause does not carry over";
+    second->release();
 }
 
 TEST_F(SchedulerTargets, CleanupDropsEveryScheduleOfTheSubtree) {
