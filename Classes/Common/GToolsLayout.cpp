@@ -59,7 +59,8 @@ void applyLayoutCode(engine::Node* node, int code) {
             keepRight(node);
             break;
         case 5:
-            node->setPosition(window().width / 2.0f, window().height / 2.0f);
+            centreX(node);
+            centreY(node);
             break;
         case 6:
             centreX(node);
@@ -112,9 +113,7 @@ engine::Node* findInTree(engine::Node* root, const std::string& name) {
 }  // namespace
 
 void GTools::layoutTop(engine::Node* node) {
-    if (node != nullptr) {
-        keepTop(node);
-    }
+    autoLayoutNode(node, {1});
 }
 
 void GTools::layoutBottom(engine::Node*) {}
@@ -122,41 +121,27 @@ void GTools::layoutBottom(engine::Node*) {}
 void GTools::layoutLeft(engine::Node*) {}
 
 void GTools::layoutRight(engine::Node* node) {
-    if (node != nullptr) {
-        keepRight(node);
-    }
+    autoLayoutNode(node, {4});
 }
 
 void GTools::layoutCenter(engine::Node* node) {
-    if (node != nullptr) {
-        node->setPosition(window().width / 2.0f, window().height / 2.0f);
-    }
+    autoLayoutNode(node, {5});
 }
 
 void GTools::layoutScale(engine::Node* node) {
-    if (node != nullptr) {
-        scaleX(node);
-        scaleY(node);
-    }
+    autoLayoutNode(node, {12});
 }
 
 void GTools::layoutScaleX(engine::Node* node) {
-    if (node != nullptr) {
-        scaleX(node);
-    }
+    autoLayoutNode(node, {13});
 }
 
 void GTools::layoutScaleY(engine::Node* node) {
-    if (node != nullptr) {
-        scaleY(node);
-    }
+    autoLayoutNode(node, {14});
 }
 
 void GTools::nodeReLayout(engine::Node* node) {
-    if (node != nullptr) {
-        scalePosition(node);
-        scaleContentSize(node);
-    }
+    autoLayoutNode(node, {15, 16});
 }
 
 void GTools::adjustLayoutPostion(engine::Node*) {}
