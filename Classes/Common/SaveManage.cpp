@@ -40,59 +40,53 @@ engine::KeyValueStore& store() {
     return *engine::KeyValueStore::getInstance();
 }
 
-// Invalid ids have asserted in getSaveKey; they never touch the store.
-bool isValid(SAVE_ID id) {
-    return *SaveMapping::getSaveKey(id) != '\0';
+// The key of id, or null for an id out of range: that id has asserted in getSaveKey and never
+// touches the store.
+const char* keyOf(SAVE_ID id) {
+    const char* key = SaveMapping::getSaveKey(id);
+    return *key != '\0' ? key : nullptr;
 }
 
 }  // namespace
 
 int SaveManage::getIntSave(SAVE_ID id, int defaultValue) {
-    if (!isValid(id)) {
+    const char* key = keyOf(id);
+    if (key == nullptr) {
         return defaultValue;
     }
-    const char* key = SaveMapping::getSaveKey(id);
     if (store().getIntegerForKey(key, 0) <= 0) {
-        store().setIntegerForKey(key, defaultValue);
-        store().flush();
+        setIntSave(id, defaultValue);
     }
     return store().getIntegerForKey(key, 0);
 }
 
 void SaveManage::setIntSave(SAVE_ID id, int value) {
-    if (!isValid(id)) {
-        return;
+    if (const char* key = keyOf(id)) {
+        store().setIntegerForKey(key, value);
+        store().flush();
     }
-    store().setIntegerForKey(SaveMapping::getSaveKey(id), value);
-    store().flush();
 }
 
 bool SaveManage::getBoolSave(SAVE_ID id, bool defaultValue) {
-    if (!isValid(id)) {
-        return defaultValue;
-    }
-    return store().getBoolForKey(SaveMapping::getSaveKey(id), defaultValue);
+    const char* key = keyOf(id);
+    return key != nullptr ? store().getBoolForKey(key, defaultValue) : defaultValue;
 }
 
 void SaveManage::setBoolSave(SAVE_ID id, bool value) {
-    if (!isValid(id)) {
-        return;
+    if (const char* key = keyOf(id)) {
+        store().setBoolForKey(key, value);
+        store().flush();
     }
-    store().setBoolForKey(SaveMapping::getSaveKey(id), value);
-    store().flush();
 }
 
 float SaveManage::getFloatSave(SAVE_ID id, float defaultValue) {
-    if (!isValid(id)) {
-        return defaultValue;
-    }
-    return store().getFloatForKey(SaveMapping::getSaveKey(id), defaultValue);
+    const char* key = keyOf(id);
+    return key != nullptr ? store().getFloatForKey(key, defaultValue) : defaultValue;
 }
 
 void SaveManage::setFloatSave(SAVE_ID id, float value) {
-    if (!isValid(id)) {
-        return;
+    if (const char* key = keyOf(id)) {
+        store().setFloatForKey(key, value);
+        store().flush();
     }
-    store().setFloatForKey(SaveMapping::getSaveKey(id), value);
-    store().flush();
 }
