@@ -323,7 +323,7 @@ bool ItemList::isLoginRewardAvailable() const {
     const long long now = GTools::currentMachineTime();
     const long long last = getLastLoginTime();
     // A clock set back before the last claim waits until it has passed the claim by a day.
-    if (now <= last || now - last < SECONDS_BETWEEN_LOGIN_REWARDS) {
+    if (now - last < SECONDS_BETWEEN_LOGIN_REWARDS) {
         return false;
     }
     return getLoginDay() < LOGIN_REWARD_DAYS;
