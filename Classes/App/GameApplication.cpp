@@ -3,6 +3,7 @@
 #include "App/GameApplication.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 

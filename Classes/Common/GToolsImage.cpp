@@ -1,6 +1,6 @@
 // The toolbox's pixel read of a decoded image.
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
 
 #include "Common/GTools.h"
 #include "engine/render/Image.h"

@@ -2,8 +2,6 @@
 // string names it in the engine's key-value store.
 #pragma once
 
-#include <string>
-
 #include "Common/Singleton.h"
 
 // Each id's key string is its own name. Id 0 is reserved; 18 to 20 have keys but no users.

@@ -1,6 +1,5 @@
-// The recipe of one garment, from "config/Cloth.json": its pictures, where it sits on the
-// customer figure, the dots of its chalk lines and cut-out, its buttons and ironing blocks, its
-// price and lock, and its value for the pay rule.
+// The recipe of one garment, from "config/Cloth.json": pictures, place on the customer figure,
+// chalk and cutting dots, buttons, ironing blocks, price, lock and value for the pay rule.
 #pragma once
 
 #include <string>

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include <rapidjson/document.h>
-
 #include "Common/Singleton.h"
 #include "Entity/AvatarModel.h"
 #include "Entity/CameraCanvasModel.h"

@@ -1,7 +1,6 @@
 // The toolbox's pixel read: the first-pixel rule near the origin and the clamp to the image.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <limits>
 
 #include "Common/GTools.h"

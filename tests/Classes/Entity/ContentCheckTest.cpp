@@ -176,8 +176,8 @@ TEST_F(ContentCheckTest, ReportsMissingTablesDuplicateIdsAndMistypedFields) {
     EXPECT_NE(report.find("animation 2 of the hint overlay has no row"), std::string::npos);
     EXPECT_NE(report.find("\"config/Material.json\": key \"Price\": expected an integer"),
               std::string::npos);
-    // The check reports the readers' warnings itself; they reach the log too.
-    expectedProblems_ = log_.problemCount();
+    // The check turns the readers' warnings into lines of its own report: none reaches the log,
+    // which the fixture checks at tear-down.
 }
 
 }  // namespace

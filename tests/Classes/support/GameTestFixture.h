@@ -1,6 +1,5 @@
-// A clean engine and game for each test: a clean director with a 960 x 640 headless view, a
-// private resource folder, an empty key-value store, fresh game singletons, and a log capture that
-// fails the test on unexpected warnings.
+// A clean engine and game for each test: a 960 x 640 headless view, a private resource folder, an
+// empty store, fresh game singletons, and a log capture that fails it on unexpected warnings.
 #pragma once
 
 #include <gtest/gtest.h>
