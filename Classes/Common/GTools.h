@@ -56,6 +56,8 @@ class GTools {
                                                    const engine::Vec2& point);
 
     // Localisation by the device language: the Chinese column on a Chinese device, else English.
+    // The language is the application's, or the device's before an application exists.
+    static bool isChineseDevice();
     static void setLocalText(engine::Node* widget, const std::string& key);
     static void setLocalImage(engine::ui::ImageView* imageView, const std::string& key);
     static std::string getLocalInfo(const std::string& key);

@@ -9,7 +9,17 @@
 
 namespace {
 
-bool isChineseDevice() {
+const LocalizeModel* findRecord(const std::string& key) {
+    return ItemList::getInstance()->getLocalizeByKey(key);
+}
+
+std::string localColumn(const LocalizeModel& record) {
+    return GTools::isChineseDevice() ? record.getCn() : record.getEn();
+}
+
+}  // namespace
+
+bool GTools::isChineseDevice() {
     engine::Application* application = engine::Application::getInstance();
     const engine::LanguageType language =
         application != nullptr
@@ -17,16 +27,6 @@ bool isChineseDevice() {
             : engine::languageTypeFromCode(engine::Application::getDeviceLanguageCode());
     return language == engine::LanguageType::Chinese;
 }
-
-const LocalizeModel* findRecord(const std::string& key) {
-    return ItemList::getInstance()->getLocalizeByKey(key);
-}
-
-std::string localColumn(const LocalizeModel& record) {
-    return isChineseDevice() ? record.getCn() : record.getEn();
-}
-
-}  // namespace
 
 void GTools::setLocalText(engine::Node* widget, const std::string& key) {
     if (widget == nullptr) {
