@@ -20,9 +20,6 @@
 
 namespace {
 
-constexpr float AUTHOR_WIDTH = 960.0f;
-constexpr float AUTHOR_HEIGHT = 640.0f;
-
 // The one application object; a plain pointer so that nothing about it runs at static
 // destruction except the deleter below.
 engine::Application* heldApplication = nullptr;

@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr float AUTHOR_WIDTH = 960.0f;
-constexpr float AUTHOR_HEIGHT = 640.0f;
-
 engine::Size window() {
     return engine::Director::getInstance()->getWinSize();
 }
