@@ -36,28 +36,21 @@ void SoundManage::stopMusic() {
 }
 
 void SoundManage::playSound(int id, bool remember, bool loop) {
-    if (!soundOn_) {
-        if (remember) {
-            hasRemembered_ = true;
-            rememberedHandle_ = 0;
-            rememberedLoop_ = loop;
-            rememberedId_ = id;
+    unsigned handle = 0;  // nothing plays with the switch off, but the wish is still noted
+    if (soundOn_) {
+        const Sound* row = findRow(id);
+        if (row == nullptr) {
+            return;
         }
-        return;
+        handle = audio().playEffect(row->soundFile(), loop, 1.0f, 0.0f, 1.0f);
     }
-    const Sound* row = findRow(id);
-    if (row == nullptr) {
-        return;
-    }
-    const unsigned handle = audio().playEffect(row->soundFile(), loop, 1.0f, 0.0f, 1.0f);
     if (!remember) {
         return;
     }
-    hasRemembered_ = true;
     rememberedHandle_ = handle;
     rememberedLoop_ = loop;
     rememberedId_ = id;
-    if (loop) {
+    if (soundOn_ && loop) {
         loopedEffects_.emplace(id, handle);
     }
 }
@@ -66,7 +59,6 @@ void SoundManage::stopSound() {
     if (soundOn_ && rememberedHandle_ != 0) {
         audio().stopEffect(rememberedHandle_);
     }
-    hasRemembered_ = false;
     rememberedHandle_ = 0;
     rememberedLoop_ = false;
     rememberedId_ = 0;
@@ -111,7 +103,7 @@ void SoundManage::setSoundOn(bool on) {
         if (const Sound* row = findRow(music)) {
             audio().playBackgroundMusic(row->soundFile(), true);
         }
-        if (hasRemembered_ && rememberedLoop_) {
+        if (rememberedLoop_) {
             playSound(rememberedId_, true, true);
         }
     }

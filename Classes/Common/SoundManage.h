@@ -67,8 +67,8 @@ class SoundManage : public vexo::Singleton<SoundManage, engine::Ref> {
 
   private:
     bool soundOn_ = true;
-    // The remembered effect: set by a remembered playSound, forgotten by stopSound().
-    bool hasRemembered_ = false;
+    // The remembered effect: set by a remembered playSound, forgotten by stopSound(). A loop
+    // flag that is still set is the loop a screen wants back when the switch goes on.
     unsigned rememberedHandle_ = 0;  // 0 while nothing of it plays
     bool rememberedLoop_ = false;
     int rememberedId_ = 0;
