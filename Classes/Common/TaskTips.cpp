@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr const char* TIPS_KEY = "Enum_SaveID_UnlockTips";
 constexpr const char* REFRESH_TIPS = "ENotify_RefreshTips";
 
 }  // namespace

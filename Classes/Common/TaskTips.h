@@ -7,6 +7,9 @@
 
 class TaskTips {
   public:
+    // The key of the key-value store that holds the tips.
+    static constexpr const char* TIPS_KEY = "Enum_SaveID_UnlockTips";
+
     // Re-reads the set from the store on every call, so a change made behind its back is seen.
     static TaskTips* getInstance();
 

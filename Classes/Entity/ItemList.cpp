@@ -11,13 +11,11 @@
 
 namespace {
 
-constexpr const char* LOGIN_DAY_KEY = "Enum_SaveID_LoginDay";
-constexpr const char* LOGIN_TIME_KEY = "Enum_SaveID_LoginDateTime";
 constexpr int LOGIN_REWARD_DAYS = 7;
 constexpr long long SECONDS_BETWEEN_LOGIN_REWARDS = 86400;
 
 std::string showcaseSlotKey(int slot) {
-    return "ShowCase_Product_Pos_" + std::to_string(slot);
+    return ItemList::SHOWCASE_SLOT_KEY_PREFIX + std::to_string(slot);
 }
 
 // Builds a record of each row of a table and hands it to add.

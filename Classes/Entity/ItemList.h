@@ -33,6 +33,11 @@
 // file order; a map table keeps only the first record of an id (or key).
 class ItemList : public vexo::Singleton<ItemList, engine::Ref> {
   public:
+    // Keys of the key-value store that the catalogue keeps (the slot number follows the prefix).
+    static constexpr const char* SHOWCASE_SLOT_KEY_PREFIX = "ShowCase_Product_Pos_";
+    static constexpr const char* LOGIN_DAY_KEY = "Enum_SaveID_LoginDay";
+    static constexpr const char* LOGIN_TIME_KEY = "Enum_SaveID_LoginDateTime";
+
     PropModel* getItemByID(int id) const;
     RoleModel* getRoleByID(int id) const;
 

@@ -11,6 +11,7 @@
 #include "Common/ConfigDataCenter.h"
 #include "Common/MessageList.h"
 #include "Common/SaveManage.h"
+#include "Common/TaskTips.h"
 #include "Entity/AniList.h"
 #include "Entity/ItemList.h"
 #include "Entity/RecordReader.h"
@@ -101,10 +102,9 @@ const char* const LOCALISED_KEYS[] = {"Txt_Msg_Yes",
                                       "Img_Unlock_Clothes"};
 
 // Keys of the key-value store that are not item unlock flags: an item key equal to one of them
-// would overwrite saved progress when the item is unlocked.
-const char* const NAMED_STORE_KEYS[] = {"Enum_SaveID_LoginDay", "Enum_SaveID_LoginDateTime",
-                                        "Enum_SaveID_UnlockTips", "HAS_RUN_MINIGAME"};
-const char* const SHOWCASE_SLOT_KEY_PREFIX = "ShowCase_Product_Pos_";
+// would overwrite saved progress when the item is unlocked ("HAS_RUN_MINIGAME" is the arcade's).
+const char* const NAMED_STORE_KEYS[] = {ItemList::LOGIN_DAY_KEY, ItemList::LOGIN_TIME_KEY,
+                                        TaskTips::TIPS_KEY, "HAS_RUN_MINIGAME"};
 // The automatic iron has no record; its unlock flag is this fixed key.
 const char* const AUTO_IRON_KEY = "AUTO_IRON_UNLOCK_KEY";
 
@@ -541,7 +541,8 @@ class Checker {
                 }
                 continue;
             }
-            if (storeKeys.count(item.key) || item.key.rfind(SHOWCASE_SLOT_KEY_PREFIX, 0) == 0) {
+            if (storeKeys.count(item.key) ||
+                item.key.rfind(ItemList::SHOWCASE_SLOT_KEY_PREFIX, 0) == 0) {
                 report(table, "item %d: key \"%s\" is a key of the saved progress", item.id,
                        item.key.c_str());
             }
