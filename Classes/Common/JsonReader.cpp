@@ -6,10 +6,6 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
-JsonReader::~JsonReader() {
-    purgeAll();
-}
-
 const rapidjson::Document* JsonReader::open(const std::string& path) {
     if (auto found = cache_.find(path); found != cache_.end()) {
         return found->second.get();

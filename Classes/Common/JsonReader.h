@@ -12,7 +12,7 @@
 class JsonReader : public vexo::Singleton<JsonReader, vexo::SingletonBase> {
   public:
     JsonReader() = default;
-    ~JsonReader() override;
+    ~JsonReader() override = default;
 
     // The parsed document, or null when the file is missing or is not valid JSON (one warning;
     // nothing is cached, so a later open reads the file again). The document belongs to the
