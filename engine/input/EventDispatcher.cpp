@@ -94,32 +94,29 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     listeners_.emplace_back(listener);
 }
 
-void EventDispatcher::removeEventListener(EventListener* listener) {
-    if (listener == nullptr) {
-        return;
-    }
-    std::erase_if(listeners_, [&](const RefPtr<EventListener>& registered) {
-        if (registered.get() != listener) {
+template <class Predicate>
+void EventDispatcher::unregisterIf(Predicate matches) {
+    std::erase_if(listeners_, [&](const RefPtr<EventListener>& listener) {
+        if (!matches(*listener)) {
             return false;
         }
-        registered->registered_ = false;
-        registered->claimedTouch_ = 0;
+        // Marked too, so a dispatch that holds a copy skips it from now on.
+        listener->registered_ = false;
+        listener->claimedTouch_ = 0;
         return true;
     });
 }
 
-void EventDispatcher::removeEventListenersForNode(Node* node) {
-    if (node == nullptr) {
-        return;
+void EventDispatcher::removeEventListener(EventListener* listener) {
+    if (listener != nullptr) {
+        unregisterIf([&](const EventListener& registered) { return &registered == listener; });
     }
-    std::erase_if(listeners_, [&](const RefPtr<EventListener>& registered) {
-        if (registered->getNode() != node) {
-            return false;
-        }
-        registered->registered_ = false;
-        registered->claimedTouch_ = 0;
-        return true;
-    });
+}
+
+void EventDispatcher::removeEventListenersForNode(Node* node) {
+    if (node != nullptr) {
+        unregisterIf([&](const EventListener& registered) { return registered.getNode() == node; });
+    }
 }
 
 std::vector<EventListener*> EventDispatcher::getEventListeners() const {
@@ -133,14 +130,7 @@ std::vector<EventListener*> EventDispatcher::getEventListeners() const {
 }
 
 void EventDispatcher::dropDeadListeners() {
-    std::erase_if(listeners_, [](const RefPtr<EventListener>& listener) {
-        if (listener->getNode() != nullptr) {
-            return false;
-        }
-        listener->registered_ = false;
-        listener->claimedTouch_ = 0;
-        return true;
-    });
+    unregisterIf([](const EventListener& listener) { return listener.getNode() == nullptr; });
 }
 
 std::vector<RefPtr<EventListener>> EventDispatcher::collectInPriorityOrder(
@@ -205,34 +195,26 @@ void EventDispatcher::handleTouchDown(const Vec2& world, const Vec2& view) {
 }
 
 void EventDispatcher::handleTouchMove(const Vec2& world, const Vec2& view) {
-    if (!touch_) {
-        return;
-    }
-    touch_->moveTo(world, view);
-    dispatchToClaimants(Phase::Moved);
+    continueTouch(world, view, TouchPhase::Moved);
 }
 
 void EventDispatcher::handleTouchUp(const Vec2& world, const Vec2& view) {
-    if (!touch_) {
-        return;
-    }
-    touch_->moveTo(world, view);
-    dispatchToClaimants(Phase::Ended);
+    continueTouch(world, view, TouchPhase::Ended);
 }
 
 void EventDispatcher::handleTouchCancel(const Vec2& world, const Vec2& view) {
-    if (!touch_) {
-        return;
-    }
-    touch_->moveTo(world, view);
-    dispatchToClaimants(Phase::Cancelled);
+    continueTouch(world, view, TouchPhase::Cancelled);
 }
 
-void EventDispatcher::dispatchToClaimants(Phase phase) {
+void EventDispatcher::continueTouch(const Vec2& world, const Vec2& view, TouchPhase phase) {
+    if (!touch_) {
+        return;  // no finger is down
+    }
+    touch_->moveTo(world, view);
     RefPtr<Touch> touch = touch_;
     const uint64_t serial = touchSerial_;
     std::vector<RefPtr<EventListenerTouchOneByOne>> claimants = claimants_;
-    if (phase != Phase::Moved) {
+    if (phase != TouchPhase::Moved) {
         // The touch is over before anyone hears of it, so a handler may start the next one.
         touch_.reset();
         claimants_.clear();
@@ -251,24 +233,23 @@ void EventDispatcher::dispatchToClaimants(Phase phase) {
             !node || node->isPaused()) {
             continue;
         }
-        const TouchPhase touchPhase = phase == Phase::Moved   ? TouchPhase::Moved
-                                      : phase == Phase::Ended ? TouchPhase::Ended
-                                                              : TouchPhase::Cancelled;
-        EventTouch event(touchPhase, touch.get());
+        EventTouch event(phase, touch.get());
         event.currentTarget_ = node.get();
         switch (phase) {
-            case Phase::Moved:
+            case TouchPhase::Began:
+                break;  // only handleTouchDown asks began, of every candidate
+            case TouchPhase::Moved:
                 listener->handleTouchMoved(touch.get(), &event);
                 break;
-            case Phase::Ended:
+            case TouchPhase::Ended:
                 listener->handleTouchEnded(touch.get(), &event);
                 break;
-            case Phase::Cancelled:
+            case TouchPhase::Cancelled:
                 listener->handleTouchCancelled(touch.get(), &event);
                 break;
         }
     }
-    if (phase != Phase::Moved) {
+    if (phase != TouchPhase::Moved) {
         for (const auto& listener : claimants) {
             if (listener->claimedTouch_ == serial) {
                 listener->claimedTouch_ = 0;
@@ -297,11 +278,7 @@ void EventDispatcher::handleKeyRelease(KeyCode key) {
 }
 
 void EventDispatcher::reset() {
-    for (const auto& listener : listeners_) {
-        listener->registered_ = false;
-        listener->claimedTouch_ = 0;
-    }
-    listeners_.clear();
+    unregisterIf([](const EventListener&) { return true; });
     touch_.reset();
     claimants_.clear();
     ++touchSerial_;

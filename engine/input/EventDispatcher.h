@@ -7,12 +7,12 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/Vec2.h"
+#include "engine/input/Event.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/KeyCode.h"
 
 namespace engine {
 
-class EventListener;
 class EventListenerKeyboard;
 class EventListenerTouchOneByOne;
 class Node;
@@ -50,11 +50,13 @@ class EventDispatcher {
   private:
     EventDispatcher() = default;
 
-    enum class Phase { Moved, Ended, Cancelled };
-
     // Listeners of `kind` that may hear a new touch or key now, front-most first.
     std::vector<RefPtr<EventListener>> collectInPriorityOrder(EventListener::Kind kind);
-    void dispatchToClaimants(Phase phase);
+    // Moves the finger and tells the claimants: Moved, Ended or Cancelled (which end the touch).
+    void continueTouch(const Vec2& world, const Vec2& view, TouchPhase phase);
+    // Unregisters every listener that matches; safe while a dispatch holds a copy of the list.
+    template <class Predicate>
+    void unregisterIf(Predicate matches);
     void dropDeadListeners();
 
     std::vector<RefPtr<EventListener>> listeners_;  // registration order
