@@ -1,12 +1,12 @@
 // Search-path resolution with a cache of found files, whole-file reads and the writable folder.
 #include "engine/platform/FileUtils.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "engine/base/Log.h"
+#include "engine/platform/WholeFile.h"
 
 namespace engine {
 
@@ -66,37 +66,18 @@ std::string defaultWritablePath() {
     return normalised(base / "velunor").string() + "/";
 }
 
-// Reads the whole file; false when it cannot be opened or read.
-template <class Buffer>
-bool readWholeFile(const std::string& path, Buffer& out) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        return false;
-    }
-    out.clear();
-    char chunk[64 * 1024];
-    bool ok = true;
-    for (;;) {
-        const size_t got = std::fread(chunk, 1, sizeof(chunk), file);
-        out.insert(out.end(), chunk, chunk + got);
-        if (got < sizeof(chunk)) {
-            ok = std::ferror(file) == 0;
-            break;
-        }
-    }
-    std::fclose(file);
-    return ok;
-}
-
 template <class Buffer>
 Buffer readContent(const std::string& fullPath) {
     Buffer content;
     if (fullPath.empty()) {
         return content;
     }
-    if (!readWholeFile(fullPath, content)) {
-        logWarning(TAG, "\"%s\": cannot be read", fullPath.c_str());
-        content.clear();
+    std::string failure;
+    const ReadResult result = readWholeFile(fullPath, content, failure);
+    if (result != ReadResult::Read) {
+        // Missing here means it went away since the search found it.
+        logWarning(TAG, "\"%s\": cannot be read: %s", fullPath.c_str(),
+                   result == ReadResult::Missing ? "it is gone" : failure.c_str());
     }
     return content;
 }

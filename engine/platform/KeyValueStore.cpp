@@ -20,6 +20,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/WholeFile.h"
 
 namespace engine {
 
@@ -153,39 +154,6 @@ bool writeDurably(const std::string& path, std::string_view bytes, std::string& 
     return true;
 }
 
-enum class ReadResult { Read, Missing, Unreadable };
-
-ReadResult readFile(const std::string& path, std::string& out, std::string& failure) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        // No such file, or no such folder on the way: nothing was ever stored there.
-        if (errno == ENOENT || errno == ENOTDIR) {
-            return ReadResult::Missing;
-        }
-        failure = std::strerror(errno);
-        return ReadResult::Unreadable;
-    }
-    out.clear();
-    char chunk[64 * 1024];
-    for (;;) {
-        const ssize_t got = ::read(fd, chunk, sizeof(chunk));
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            failure = std::strerror(errno);
-            ::close(fd);
-            return ReadResult::Unreadable;
-        }
-        if (got == 0) {
-            break;
-        }
-        out.append(chunk, static_cast<size_t>(got));
-    }
-    ::close(fd);
-    return ReadResult::Read;
-}
-
 // A name beside the store that no file has yet.
 std::string asideName(const std::string& path) {
     const std::tm now = clock().localTime();
@@ -267,9 +235,9 @@ void KeyValueStore::load() {
 
     std::string text;
     std::string failure;
-    switch (readFile(path, text, failure)) {
+    switch (readWholeFile(path, text, failure)) {
         case ReadResult::Missing:
-            return;
+            return;  // nothing was ever stored there
         case ReadResult::Unreadable:
             setAside("unreadable (" + failure + ")");
             return;
