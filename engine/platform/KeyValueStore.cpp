@@ -128,8 +128,12 @@ bool writeDurably(const std::string& path, std::string_view bytes, std::string& 
         return false;
     }
     bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    const int savedErrno = errno;
-    ok = (::close(fd) == 0) && ok;
+    int savedErrno = errno;
+    // A close that fails after a good write (a full disk on some file systems) says why itself.
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        savedErrno = errno;
+    }
     if (!ok) {
         failure = "cannot write \"" + temporary + "\": " + std::strerror(savedErrno);
         ::unlink(temporary.c_str());
