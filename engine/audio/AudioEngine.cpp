@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -139,11 +140,11 @@ void AudioEngine::update(float dt) {
 }
 
 void AudioEngine::ensureFrameUpdates() {
-    // An engine entry of the director's scheduler (no target, never paused). Director::reset
-    // drops it, so every play checks that it is still there.
-    Scheduler* scheduler = Director::getInstance()->getScheduler();
-    if (!scheduler->isScheduled(FRAME_KEY, nullptr)) {
-        scheduler->schedule([this](float dt) { update(dt); }, nullptr, 0.0f, false, FRAME_KEY);
+    // An engine update of the director: it never pauses and outlives Director::reset.
+    if (!frameUpdatesAdded_) {
+        frameUpdatesAdded_ = true;
+        Director::getInstance()->addEngineUpdate(FRAME_KEY, UpdatePhase::Animation,
+                                                 [this](float dt) { update(dt); });
     }
 }
 

@@ -39,8 +39,8 @@ class AudioEngine {
     float getEffectsVolume() const { return effectsVolume_; }
     void setEffectsVolume(float volume);
 
-    // Advances the backend by one frame of game time. Playing registers it with the director's
-    // scheduler, so every Director::step calls it; tests of the engine alone may call it.
+    // Advances the backend by one frame of game time. The first play adds it to the director's
+    // engine updates, so every Director::step calls it; tests of the engine alone may call it.
     void update(float dt);
 
     // The backend in use; never null. Replacing it stops everything on the old one and hands
@@ -67,6 +67,7 @@ class AudioEngine {
     std::unique_ptr<AudioBackend> backend_;
     PathResolver resolver_;
     unsigned lastHandle_ = 0;
+    bool frameUpdatesAdded_ = false;
     float musicVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;
 };

@@ -221,7 +221,7 @@ TEST_F(AudioEngineTest, TheDirectorsFramesAdvanceTheEffects) {
     EXPECT_NE(recorder().findLiveEffect(handle), nullptr);
     director->step(FRAME);
     EXPECT_EQ(recorder().findLiveEffect(handle), nullptr);
-    // A reset director drops the entry; the next play puts it back.
+    // A reset director keeps advancing the sounds.
     director->reset();
     const unsigned again = audio()->playEffect("sfx/click.ogg");
     for (int frame = 0; frame < 30; ++frame) {
