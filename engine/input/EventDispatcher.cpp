@@ -1,6 +1,4 @@
-// Scene-graph ordered dispatch of the touch and of released keys. Every loop that calls out works
-// on a copy, holds the listener and its node for the call, and re-checks what a callback may have
-// changed (removal, switching off, the node leaving the scene).
+// Scene-graph ordered dispatch of the touch and of released keys.
 #include "engine/input/EventDispatcher.h"
 
 #include <algorithm>
@@ -17,6 +15,9 @@
 #include "engine/scene/Scene.h"
 
 namespace engine {
+
+// Every loop that calls out works on a copy, holds the listener and its node for the call, and
+// checks again what a callback may have changed (removal, switching off, the node leaving).
 
 namespace {
 

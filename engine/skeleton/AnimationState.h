@@ -1,6 +1,5 @@
 // Which animation plays on each track of a skeleton, the queue after it, and the listeners.
-// Timing rules (completion, queues, events, listeners that change the track) are written down in
-// docs/engine.md ("Skeletons").
+// The timing rules are written down in docs/engine.md ("Skeletons").
 #pragma once
 
 #include <functional>
