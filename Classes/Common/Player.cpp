@@ -50,12 +50,17 @@ void Player::setItems(const std::vector<ItemData*>& items) {
             adopted.push_back(item);
         }
     }
+    std::vector<ItemData*> dropped;
     for (ItemData* old : items_) {
         if (std::find(adopted.begin(), adopted.end(), old) == adopted.end()) {
-            old->release();
+            dropped.push_back(old);
         }
     }
     items_ = std::move(adopted);
+    // Released once the new list is in place: an item's destructor never sees a freed item.
+    for (ItemData* item : dropped) {
+        item->release();
+    }
 }
 
 void Player::reset() {
@@ -66,11 +71,7 @@ void Player::reset() {
     materialID_ = 1;
     isFinishAllTask_ = false;
     gameMode_ = GAME_MODE_TAILOR;
-    std::vector<ItemData*> items = std::move(items_);
-    items_.clear();
-    for (ItemData* item : items) {
-        item->release();
-    }
+    setItems({});
     rateStar_ = 0;
     bonusCoin_ = 0;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "Common/Player.h"
 #include "GameTestFixture.h"
@@ -160,6 +161,29 @@ TEST_F(PlayerTest, SetItemsTakesOverReferencesAndKeepsTheSameList) {
     EXPECT_EQ(player()->getItems(), (std::vector<ItemData*>{bow, star}));
     player()->reset();
     EXPECT_EQ(destroyed, 3);
+}
+
+// Looks at the job's list while it is being destroyed.
+class WatchingItem : public ItemData {
+  public:
+    explicit WatchingItem(std::vector<size_t>* seen) : seen_(seen) {}
+    ~WatchingItem() override { seen_->push_back(Player::getInstance()->getItems().size()); }
+
+  private:
+    std::vector<size_t>* seen_;
+};
+
+TEST_F(PlayerTest, AReleasedItemIsNoLongerInTheList) {
+    // Otherwise a destructor that looks at the job would find freed items in it.
+    std::vector<size_t> seen;
+    player()->setItems({new WatchingItem(&seen), new WatchingItem(&seen)});
+    player()->setItems({});
+    EXPECT_EQ(seen, (std::vector<size_t>{0, 0}));
+    auto* kept = new WatchingItem(&seen);
+    player()->setItems({kept, new WatchingItem(&seen)});
+    player()->setItems({kept});
+    player()->reset();
+    EXPECT_EQ(seen, (std::vector<size_t>{0, 0, 1, 0}));
 }
 
 TEST(ItemData, DefaultsAndPlacingConstructor) {
