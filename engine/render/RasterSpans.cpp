@@ -5,23 +5,28 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/render/PixelLanes.h"
 #include "engine/render/PixelMath.h"
 
 namespace engine::render_detail {
 
 namespace {
 
-inline int wrapIndex(int i, int size) {
-    i %= size;
-    return i < 0 ? i + size : i;
+using V = Lanes::V;
+
+inline int wrapIndex(int64_t i, int size) {
+    const int r = static_cast<int>(i % size);
+    return r < 0 ? r + size : r;
 }
 
-inline int sampleX(const TexelSource& src, int x) {
-    return src.repeatS ? wrapIndex(x, src.width) : std::clamp(x, src.minX, src.maxX);
+inline int sampleX(const TexelSource& src, int64_t x) {
+    return src.repeatS ? wrapIndex(x, src.width)
+                       : static_cast<int>(std::clamp<int64_t>(x, src.minX, src.maxX));
 }
 
-inline int sampleY(const TexelSource& src, int y) {
-    return src.repeatT ? wrapIndex(y, src.height) : std::clamp(y, src.minY, src.maxY);
+inline int sampleY(const TexelSource& src, int64_t y) {
+    return src.repeatT ? wrapIndex(y, src.height)
+                       : static_cast<int>(std::clamp<int64_t>(y, src.minY, src.maxY));
 }
 
 inline uint32_t factorFor(BlendFactor factor, uint32_t channelSrc, uint32_t channelDst,
@@ -73,26 +78,95 @@ inline void forEachPixel(uint32_t* dst, const uint32_t* src, int count, const ui
     }
 }
 
+// Four pixels at a time through the lanes, then one at a time; `op` maps (src, dst) lanes of a
+// pixel pair to the result lanes (saturated when packed). `scalar` does the same for one pixel.
+template <class Op, class Scalar>
+inline void forEachQuad(uint32_t* dst, const uint32_t* src, int count, Op op, Scalar scalar) {
+    int i = 0;
+    for (; i + 3 < count; i += 4) {
+        Lanes::storePair(dst + i, op(Lanes::loadPair(src + i), Lanes::loadPair(dst + i)));
+        Lanes::storePair(dst + i + 2,
+                         op(Lanes::loadPair(src + i + 2), Lanes::loadPair(dst + i + 2)));
+    }
+    for (; i < count; ++i) {
+        scalar(dst[i], src[i]);
+    }
+}
+
+// src + dst * (255 - srcAlpha) / 255 on a pixel pair, saturated when packed.
+inline V overPair(V src, V dst) {
+    return Lanes::add(src, mul255<Lanes>(dst, Lanes::sub(Lanes::splat(255), Lanes::alphas(src))));
+}
+
+inline uint32_t overPixel(uint32_t src, uint32_t dst) {
+    return pixelA(src) == 255
+               ? src
+               : Lanes::first(overPair(Lanes::pixels(src, 0), Lanes::pixels(dst, 0)));
+}
+
+// Over, with each source pixel first multiplied by `tint` when Tint.
+template <bool Tint>
+void blendOverSpan(uint32_t* dst, const uint32_t* src, int count, uint32_t tint) {
+    const V tintLanes = Lanes::channels(tint);
+    auto source = [&](const uint32_t* p) {
+        return Tint ? mul255<Lanes>(Lanes::loadPair(p), tintLanes) : Lanes::loadPair(p);
+    };
+    int i = 0;
+    for (; i + 3 < count; i += 4) {
+        const uint32_t s0 = src[i], s1 = src[i + 1], s2 = src[i + 2], s3 = src[i + 3];
+        if (!Tint && (s0 & s1 & s2 & s3) >= 0xFF000000u) {
+            // Opaque: the source replaces.
+            std::memcpy(dst + i, src + i, 4 * sizeof(uint32_t));
+            continue;
+        }
+        if ((s0 | s1 | s2 | s3) == 0) {
+            continue;
+        }
+        for (int k = 0; k < 4; k += 2) {
+            Lanes::storePair(dst + i + k,
+                             overPair(source(src + i + k), Lanes::loadPair(dst + i + k)));
+        }
+    }
+    for (; i < count; ++i) {
+        const uint32_t p =
+            Tint ? Lanes::first(mul255<Lanes>(Lanes::pixels(src[i], 0), tintLanes)) : src[i];
+        dst[i] = overPixel(p, dst[i]);
+    }
+}
+
 template <bool Stencil>
 void blendSpanWith(BlendKind kind, BlendFunc blend, uint32_t* dst, const uint32_t* src, int count,
                    const uint8_t* stencil, uint8_t mask, uint8_t value) {
+    if constexpr (!Stencil) {
+        switch (kind) {
+            case BlendKind::Over:
+                blendOverSpan<false>(dst, src, count, 0xFFFFFFFFu);
+                return;
+            case BlendKind::Copy:
+                std::memcpy(dst, src, static_cast<size_t>(count) * sizeof(uint32_t));
+                return;
+            case BlendKind::Add:
+                forEachQuad(
+                    dst, src, count, [](V s, V d) { return Lanes::add(s, d); },
+                    [](uint32_t& d, uint32_t s) { d = addSaturate(d, s); });
+                return;
+            case BlendKind::DstAlphaZero:
+                forEachQuad(
+                    dst, src, count, [](V s, V d) { return mul255<Lanes>(s, Lanes::alphas(d)); },
+                    [](uint32_t& d, uint32_t s) { d = scalePixel(s, pixelA(d)); });
+                return;
+            case BlendKind::General:
+                break;
+        }
+    }
     switch (kind) {
         case BlendKind::Over:
             forEachPixel<Stencil>(dst, src, count, stencil, mask, value,
-                                  [](uint32_t& d, uint32_t s) {
-                                      // A transparent source leaves d as it is through the same
-                                      // formula.
-                                      const uint32_t a = pixelA(s);
-                                      d = a == 255 ? s : s + scalePixel(d, 255 - a);
-                                  });
+                                  [](uint32_t& d, uint32_t s) { d = overPixel(s, d); });
             return;
         case BlendKind::Copy:
-            if constexpr (!Stencil) {
-                std::memcpy(dst, src, static_cast<size_t>(count) * sizeof(uint32_t));
-            } else {
-                forEachPixel<Stencil>(dst, src, count, stencil, mask, value,
-                                      [](uint32_t& d, uint32_t s) { d = s; });
-            }
+            forEachPixel<Stencil>(dst, src, count, stencil, mask, value,
+                                  [](uint32_t& d, uint32_t s) { d = s; });
             return;
         case BlendKind::Add:
             forEachPixel<Stencil>(dst, src, count, stencil, mask, value,
@@ -110,22 +184,179 @@ void blendSpanWith(BlendKind kind, BlendFunc blend, uint32_t* dst, const uint32_
     }
 }
 
-// Bilinear blend of four texels with weights that sum to 256 (wx, wy in 0..256): each texel is
-// multiplied once, two channels per 32-bit operation.
-inline uint32_t bilinear(uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11, uint32_t wx,
-                         uint32_t wy) {
-    const uint32_t w11 = (wx * wy + 128) >> 8;
-    const uint32_t w10 = wy - w11;
-    const uint32_t w01 = wx - w11;
-    const uint32_t w00 = 256 - wx - wy + w11;
-    const uint32_t rb = ((p00 & 0x00FF00FFu) * w00 + (p01 & 0x00FF00FFu) * w01 +
-                         (p10 & 0x00FF00FFu) * w10 + (p11 & 0x00FF00FFu) * w11 + 0x00800080u) >>
-                        8;
-    const uint32_t ga = ((p00 >> 8) & 0x00FF00FFu) * w00 + ((p01 >> 8) & 0x00FF00FFu) * w01 +
-                        ((p10 >> 8) & 0x00FF00FFu) * w10 + ((p11 >> 8) & 0x00FF00FFu) * w11 +
-                        0x00800080u;
-    return (rb & 0x00FF00FFu) | (ga & 0xFF00FF00u);
+// --- linear sampling ---------------------------------------------------------------------
+// The general path takes every pixel through clamping or wrapping; the fast path runs over
+// pieces of a span whose samples all fall inside the bounds, stepping 16.16 coordinates and
+// filtering two pixels per pass. Both filter with blendRows / blendColumns.
+
+// One filtered pixel from its four texels and 16-bit fractions.
+inline uint32_t linearPixel(uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11, uint32_t fx,
+                            uint32_t fy) {
+    const V columns = blendRows<Lanes>(Lanes::pixelsHigh(p00, p01), Lanes::pixelsHigh(p10, p11),
+                                       Lanes::splat(fy));
+    return Lanes::first(
+        blendColumns<Lanes>(columns, Lanes::secondTwice(columns), Lanes::splat(fx)));
 }
+
+void linearGeneral(const TexelSource& src, int64_t s, int64_t t, int64_t ds, int64_t dt, int count,
+                   uint32_t* out) {
+    for (int i = 0; i < count; ++i, s += ds, t += dt) {
+        const int64_t ix = s >> 32;
+        const int64_t iy = t >> 32;
+        const int x0 = sampleX(src, ix);
+        const int x1 = sampleX(src, ix + 1);
+        const uint32_t* row0 = src.texels + static_cast<size_t>(sampleY(src, iy)) * src.width;
+        const uint32_t* row1 = src.texels + static_cast<size_t>(sampleY(src, iy + 1)) * src.width;
+        out[i] = linearPixel(row0[x0], row0[x1], row1[x0], row1[x1], static_cast<uint32_t>(s) >> 16,
+                             static_cast<uint32_t>(t) >> 16);
+    }
+}
+
+// A run whose four texels stay inside the texture for every pixel. Coordinates are 16.16 texel
+// positions of the lower-left sample, stepped modulo 2^32 (a step past the last pixel may
+// overflow; it is never used). `Turned`: the texel row changes along the span.
+template <bool Turned>
+void linearRun(const uint32_t* texels, int stride, uint32_t s, uint32_t t, uint32_t ds, uint32_t dt,
+               int count, uint32_t* out) {
+    auto texelAt = [texels, stride](uint32_t x, uint32_t y) {
+        return texels + (static_cast<int32_t>(y) >> 16) * stride + (static_cast<int32_t>(x) >> 16);
+    };
+    // Fractions of the pixel pair in the pair's lanes; they step modulo 2^16 as the
+    // coordinates' low halves do.
+    V fx = Lanes::halves(s, s + ds);
+    V fy = Lanes::halves(t, t + dt);
+    const V stepX = Lanes::splat(2 * ds);
+    const V stepY = Lanes::splat(2 * dt);
+    uint32_t s1 = s + ds;
+    uint32_t t1 = t + dt;
+    int i = 0;
+    for (; i + 1 < count; i += 2) {
+        const uint32_t* a = texelAt(s, t);
+        const uint32_t* b = texelAt(s1, t1);
+        const V columnsA = blendRows<Lanes>(Lanes::loadPairHigh(a), Lanes::loadPairHigh(a + stride),
+                                            Turned ? Lanes::firstTwice(fy) : fy);
+        const V columnsB = blendRows<Lanes>(Lanes::loadPairHigh(b), Lanes::loadPairHigh(b + stride),
+                                            Turned ? Lanes::secondTwice(fy) : fy);
+        Lanes::storePair(out + i, blendColumns<Lanes>(Lanes::firsts(columnsA, columnsB),
+                                                      Lanes::seconds(columnsA, columnsB), fx));
+        s += 2 * ds;
+        s1 += 2 * ds;
+        fx = Lanes::add(fx, stepX);
+        if constexpr (Turned) {
+            t += 2 * dt;
+            t1 += 2 * dt;
+            fy = Lanes::add(fy, stepY);
+        }
+    }
+    if (i < count) {
+        const uint32_t* p = texelAt(s, t);
+        out[i] = linearPixel(p[0], p[1], p[stride], p[stride + 1], s & 0xFFFF, t & 0xFFFF);
+    }
+}
+
+// Pieces of a span for the fast path are at most this long: their 16.16 step drifts from the
+// exact 32.32 one by under 2^-16 texel per pixel.
+constexpr int LINEAR_PIECE = 64;
+// Sides up to this keep 16.16 coordinates in range.
+constexpr int LINEAR_FAST_MAX_SIDE = 16384;
+
+struct LinearSpan {
+    const TexelSource& src;
+    int64_t s, t, ds, dt;
+    uint32_t* out;
+};
+
+inline int64_t floorDiv(int64_t a, int64_t b) {
+    const int64_t q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+// The lower-left sample's texel index along one axis stays in [lo, hi] from the first to the
+// last pixel (16.16 positions; the index is monotonic along the span). For a repeating axis the
+// run is moved by whole periods into the texture first; `shift` returns that move (16.16).
+inline bool axisInside(int64_t first, int64_t last, bool repeat, int minIndex, int maxIndex,
+                       int size, int64_t& shift) {
+    shift = 0;
+    int64_t lo = minIndex;
+    int64_t hi = maxIndex - 1;
+    if (repeat) {
+        shift = floorDiv(first >> 16, size) * size * 65536;
+        lo = 0;
+        hi = size - 2;
+    }
+    const int64_t a = (first - shift) >> 16;
+    const int64_t b = (last - shift) >> 16;
+    return a >= lo && a <= hi && b >= lo && b <= hi;
+}
+
+void linearPiece(const LinearSpan& span, int begin, int count) {
+    const TexelSource& src = span.src;
+    const int64_t s = (span.s + span.ds * begin) >> 16;
+    const int64_t t = (span.t + span.dt * begin) >> 16;
+    const int64_t ds = span.ds >> 16;
+    const int64_t dt = span.dt >> 16;
+    int64_t shiftS = 0;
+    int64_t shiftT = 0;
+    if (count >= 2 &&
+        axisInside(s, s + ds * (count - 1), src.repeatS, src.minX, src.maxX, src.width, shiftS) &&
+        axisInside(t, t + dt * (count - 1), src.repeatT, src.minY, src.maxY, src.height, shiftT)) {
+        const auto fixed = [](int64_t v) { return static_cast<uint32_t>(v); };
+        if (span.dt == 0) {
+            linearRun<false>(src.texels, src.width, fixed(s - shiftS), fixed(t - shiftT), fixed(ds),
+                             0, count, span.out + begin);
+        } else {
+            linearRun<true>(src.texels, src.width, fixed(s - shiftS), fixed(t - shiftT), fixed(ds),
+                            fixed(dt), count, span.out + begin);
+        }
+        return;
+    }
+    if (count <= 2) {
+        linearGeneral(src, span.s + span.ds * begin, span.t + span.dt * begin, span.ds, span.dt,
+                      count, span.out + begin);
+        return;
+    }
+    // A piece crossing the bounds (the ends of a clamped span, a seam of a repeating one):
+    // halves until the inside parts are found.
+    const int half = count / 2;
+    linearPiece(span, begin, half);
+    linearPiece(span, begin + half, count - half);
+}
+
+// The span's own coordinates: the lower-left sample of each pixel.
+void fetchLinearFrom(const TexelSource& src, int64_t s, int64_t t, int64_t ds, int64_t dt,
+                     int count, uint32_t* out) {
+    if (src.width > LINEAR_FAST_MAX_SIDE || src.height > LINEAR_FAST_MAX_SIDE) {
+        linearGeneral(src, s, t, ds, dt, count, out);
+        return;
+    }
+    // Clamped axes: the pixels whose four texels lie inside the bounds form one run (the span
+    // is a line); usually only a pixel or two at each end is outside it.
+    int first = 0;
+    int last = count;
+    if (!src.repeatS || !src.repeatT) {
+        auto inside = [&](int i) {
+            const int64_t x = (s + ds * i) >> 32;
+            const int64_t y = (t + dt * i) >> 32;
+            return (src.repeatS || (x >= src.minX && x < src.maxX)) &&
+                   (src.repeatT || (y >= src.minY && y < src.maxY));
+        };
+        while (first < count && !inside(first)) {
+            ++first;
+        }
+        while (last > first && !inside(last - 1)) {
+            --last;
+        }
+    }
+    linearGeneral(src, s, t, ds, dt, first, out);
+    linearGeneral(src, s + ds * last, t + dt * last, ds, dt, count - last, out + last);
+    const LinearSpan span{src, s, t, ds, dt, out};
+    for (int begin = first; begin < last; begin += LINEAR_PIECE) {
+        linearPiece(span, begin, std::min(LINEAR_PIECE, last - begin));
+    }
+}
+
+// Samples sit half a texel down-left of the pixel's texel coordinate.
+constexpr int64_t HALF_TEXEL = int64_t{1} << 31;
 
 }  // namespace
 
@@ -174,74 +405,12 @@ void fetchNearest(const TexelSource& src, int64_t s, int64_t t, int64_t ds, int6
 
 void fetchLinear(const TexelSource& src, int64_t s, int64_t t, int64_t ds, int64_t dt, int count,
                  uint32_t* out) {
-    // Samples sit half a texel down-left of the pixel's texel coordinate; the weights are the
-    // fractions rounded to 1/256.
-    constexpr int64_t OFFSET = -(int64_t{1} << 31) + (int64_t{1} << 23);
-    s += OFFSET;
-    t += OFFSET;
-    const uint32_t* texels = src.texels;
-    const int width = src.width;
-    // Pixels whose four texels all lie inside the bounds form one run (the span is a line);
-    // they skip the clamping. Usually only a pixel at each end is outside it.
-    auto fourInside = [&](int i) {
-        const int64_t x = (s + ds * i) >> 32;
-        const int64_t y = (t + dt * i) >> 32;
-        return x >= src.minX && x < src.maxX && y >= src.minY && y < src.maxY;
-    };
-    int first = count;
-    int last = count;
-    if (!src.repeatS && !src.repeatT) {
-        first = 0;
-        while (first < count && !fourInside(first)) {
-            ++first;
-        }
-        last = count;
-        while (last > first && !fourInside(last - 1)) {
-            --last;
-        }
-    }
-    auto clamped = [&](int i) {
-        const int64_t si = s + ds * i;
-        const int64_t ti = t + dt * i;
-        const int ix = static_cast<int>(si >> 32);
-        const int iy = static_cast<int>(ti >> 32);
-        const uint32_t wx = static_cast<uint32_t>((si & 0xFFFFFFFF) >> 24);
-        const uint32_t wy = static_cast<uint32_t>((ti & 0xFFFFFFFF) >> 24);
-        const int x0 = sampleX(src, ix);
-        const int x1 = sampleX(src, ix + 1);
-        const uint32_t* row0 = texels + static_cast<size_t>(sampleY(src, iy)) * width;
-        const uint32_t* row1 = texels + static_cast<size_t>(sampleY(src, iy + 1)) * width;
-        out[i] = bilinear(row0[x0], row0[x1], row1[x0], row1[x1], wx, wy);
-    };
-    for (int i = 0; i < first; ++i) {
-        clamped(i);
-    }
-    for (int i = last; i < count; ++i) {
-        clamped(i);
-    }
-    if (first >= last) {
-        return;
-    }
-    int64_t si = s + ds * first;
-    int64_t ti = t + dt * first;
-    if (dt == 0) {
-        // Unrotated: two fixed rows and one vertical weight for the whole run.
-        const uint32_t* row0 = texels + static_cast<size_t>(ti >> 32) * width;
-        const uint32_t* row1 = row0 + width;
-        const uint32_t wy = static_cast<uint32_t>((ti & 0xFFFFFFFF) >> 24);
-        for (int i = first; i < last; ++i, si += ds) {
-            const int64_t x = si >> 32;
-            const uint32_t wx = static_cast<uint32_t>((si & 0xFFFFFFFF) >> 24);
-            out[i] = bilinear(row0[x], row0[x + 1], row1[x], row1[x + 1], wx, wy);
-        }
-        return;
-    }
-    for (int i = first; i < last; ++i, si += ds, ti += dt) {
-        const uint32_t* p = texels + (ti >> 32) * width + (si >> 32);
-        const uint32_t wx = static_cast<uint32_t>((si & 0xFFFFFFFF) >> 24);
-        const uint32_t wy = static_cast<uint32_t>((ti & 0xFFFFFFFF) >> 24);
-        out[i] = bilinear(p[0], p[1], p[width], p[width + 1], wx, wy);
-    }
+    fetchLinearFrom(src, s - HALF_TEXEL, t - HALF_TEXEL, ds, dt, count, out);
+}
+
+void fetchLinearGeneral(const TexelSource& src, int64_t s, int64_t t, int64_t ds, int64_t dt,
+                        int count, uint32_t* out) {
+    linearGeneral(src, s - HALF_TEXEL, t - HALF_TEXEL, ds, dt, count, out);
 }
 
 void fetchRow(const TexelSource& src, int x, int y, int count, uint32_t* out) {
@@ -253,18 +422,15 @@ void modulateSpan(uint32_t* pixels, int count, uint32_t color) {
     if (color == 0xFFFFFFFFu) {
         return;
     }
-    const uint32_t r = pixelR(color), g = pixelG(color), b = pixelB(color), a = pixelA(color);
-    if (r == a && g == a && b == a) {
-        // White at some opacity: one multiply for all channels.
-        for (int i = 0; i < count; ++i) {
-            pixels[i] = scalePixel(pixels[i], a);
-        }
-        return;
+    const V tint = Lanes::channels(color);
+    int i = 0;
+    for (; i + 1 < count; i += 2) {
+        Lanes::storePair(pixels + i, mul255<Lanes>(Lanes::loadPair(pixels + i), tint));
     }
-    for (int i = 0; i < count; ++i) {
+    if (i < count) {
         const uint32_t p = pixels[i];
-        pixels[i] = packPixel(mul255(pixelR(p), r), mul255(pixelG(p), g), mul255(pixelB(p), b),
-                              mul255(pixelA(p), a));
+        pixels[i] = packPixel(mul255(pixelR(p), pixelR(color)), mul255(pixelG(p), pixelG(color)),
+                              mul255(pixelB(p), pixelB(color)), mul255(pixelA(p), pixelA(color)));
     }
 }
 
@@ -297,6 +463,14 @@ uint32_t blendPixel(BlendFunc blend, uint32_t src, uint32_t dst) {
         out |= (value > 255 ? 255u : value) << shift;
     }
     return out;
+}
+
+void blendOverTinted(uint32_t* dst, const uint32_t* src, int count, uint32_t tint) {
+    if (tint == 0xFFFFFFFFu) {
+        blendOverSpan<false>(dst, src, count, tint);
+    } else {
+        blendOverSpan<true>(dst, src, count, tint);
+    }
 }
 
 void blendSpan(BlendKind kind, BlendFunc blend, uint32_t* dst, const uint32_t* src, int count,

@@ -22,8 +22,14 @@ struct TexelSource {
 // and (ds, dt) the step to the next pixel of the span.
 void fetchNearest(const TexelSource& src, int64_t s, int64_t t, int64_t ds, int64_t dt, int count,
                   uint32_t* out);
+// Bilinear samples. Pieces of the span whose samples stay inside the bounds run a fast loop
+// (16.16 steps, two pixels per pass); the rest goes through fetchLinearGeneral. The two agree
+// within 1 per channel.
 void fetchLinear(const TexelSource& src, int64_t s, int64_t t, int64_t ds, int64_t dt, int count,
                  uint32_t* out);
+// The same samples with every pixel clamped or wrapped on its own (exact 32.32 steps).
+void fetchLinearGeneral(const TexelSource& src, int64_t s, int64_t t, int64_t ds, int64_t dt,
+                        int count, uint32_t* out);
 // Copies count texels of row `y` from column `x` (the caller keeps the run inside the bounds).
 void fetchRow(const TexelSource& src, int x, int y, int count, uint32_t* out);
 
@@ -37,6 +43,10 @@ BlendKind classifyBlend(BlendFunc blend);
 // masked by `mask` equals `value` are touched.
 void blendSpan(BlendKind kind, BlendFunc blend, uint32_t* dst, const uint32_t* src, int count,
                const uint8_t* stencil, uint8_t mask, uint8_t value);
+
+// (ONE, ONE_MINUS_SRC_ALPHA) without a stencil, each source pixel first multiplied by the
+// premultiplied `tint`: the same result as modulateSpan then blendSpan.
+void blendOverTinted(uint32_t* dst, const uint32_t* src, int count, uint32_t tint);
 
 // One premultiplied pixel blended with any factors (saturating); the reference that the fast
 // paths agree with.

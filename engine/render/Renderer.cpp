@@ -319,8 +319,18 @@ Renderer::SpanOutput Renderer::makeOutput(BlendFunc blend) {
     return out;
 }
 
-void Renderer::writeSpan(int y, int x0, int count, const uint32_t* src, const SpanOutput& out) {
+void Renderer::writeSpan(int y, int x0, int count, const uint32_t* src, uint32_t tint,
+                         const SpanOutput& out) {
     const size_t offset = static_cast<size_t>(y) * width_ + x0;
+    const bool overFast = !out.stencilWrite && !out.stencilTest && out.kind == BlendKind::Over;
+    if (tint != 0xFFFFFFFFu && !overFast) {
+        uint32_t* scratch = scratch_.data();
+        if (src != scratch) {
+            std::copy(src, src + count, scratch);
+        }
+        modulateSpan(scratch, count, tint);
+        src = scratch;
+    }
     if (out.stencilWrite) {
         uint8_t* row = stencil_.data() + offset;
         for (int i = 0; i < count; ++i) {
@@ -329,6 +339,10 @@ void Renderer::writeSpan(int y, int x0, int count, const uint32_t* src, const Sp
             }
         }
         noteStencilWrite(y, x0, x0 + count);
+        return;
+    }
+    if (overFast) {
+        blendOverTinted(pixels_ + offset, src, count, tint);
         return;
     }
     const uint8_t* stencil = out.stencilTest ? stencil_.data() + offset : nullptr;
@@ -451,12 +465,14 @@ void Renderer::drawQuad(const TexturedQuad& q) {
             continue;
         }
         const int count = hi - lo + 1;
+        const uint32_t* src = scratch;
         if (q.texture) {
             const int texRow = y + exactDy;
             const int texCol = lo + exactDx;
             if (exactRows && texRow >= source.minY && texRow <= source.maxY &&
                 texCol >= source.minX && texCol + count - 1 <= source.maxX) {
-                fetchRow(source, texCol, texRow, count, scratch);
+                // Blended straight from the texture.
+                src = source.texels + static_cast<size_t>(texRow) * source.width + texCol;
             } else {
                 const double px = lo + 0.5;
                 const int64_t s = toFixed(toTexel.a * px + toTexel.c * py + toTexel.tx);
@@ -469,9 +485,8 @@ void Renderer::drawQuad(const TexturedQuad& q) {
                     fetchNearest(source, s, t, ds, dt, count, scratch);
                 }
             }
-            modulateSpan(scratch, count, color);
         }
-        writeSpan(y, lo, count, scratch, out);
+        writeSpan(y, lo, count, src, q.texture ? color : 0xFFFFFFFFu, out);
     }
 }
 
@@ -538,7 +553,7 @@ void Renderer::drawTriangles(std::span<const Vec2> vertices, const AffineTransfo
                 spanInsideEdge(ex[k] * 0.5 + ey[k] * cy + ec[k], ex[k], includeZero[k], lo, hi);
             }
             if (lo <= hi) {
-                writeSpan(y, lo, hi - lo + 1, scratch_.data(), out);
+                writeSpan(y, lo, hi - lo + 1, scratch_.data(), 0xFFFFFFFFu, out);
             }
         }
     }

@@ -112,7 +112,9 @@ class Renderer {
     PixelRect clipRect() const;
     void updateStencilTest();
     void ensureStencilBuffer();
-    void writeSpan(int y, int x0, int count, const uint32_t* src, const SpanOutput& out);
+    // `src` times the premultiplied `tint` goes out; src may be the scratch row.
+    void writeSpan(int y, int x0, int count, const uint32_t* src, uint32_t tint,
+                   const SpanOutput& out);
     SpanOutput makeOutput(BlendFunc blend);
     void noteStencilWrite(int y, int x0, int x1);
 

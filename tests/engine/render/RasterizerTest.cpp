@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <random>
 
 #include "engine/base/Log.h"
+#include "engine/render/PixelLanes.h"
 #include "engine/render/RasterSpans.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
@@ -273,6 +275,145 @@ TEST(Rasterizer, FastBlendLoopsMatchTheReference) {
                 << int(blend.src) << "/" << int(blend.dst) << " at " << i;
         }
     }
+}
+
+// Rows of a turned, scaled, half-transparent sprite over a noisy texture, sampled linearly with
+// clamp and with repeat: the fast span loops (16.16 steps, two pixels a pass, the tint folded
+// into the blend) against every pixel clamped or wrapped on its own, tinted, then blended by
+// the reference formula.
+TEST(Rasterizer, FastLinearSpansAgreeWithTheGeneralPath) {
+    constexpr int W = 37, H = 29;
+    std::mt19937 random(11);
+    std::vector<uint32_t> texels(W * H);
+    for (uint32_t& texel : texels) {
+        const uint32_t a = random() % 4 == 0 ? 255 : random() % 256;
+        texel = packPixel(random() % (a + 1), random() % (a + 1), random() % (a + 1), a);
+    }
+    const uint32_t tint = render_detail::premultiply({255, 200, 100, 128});
+    struct Case {
+        const char* name;
+        bool repeat;
+        double angle, scale;
+    };
+    const Case cases[] = {
+        {"clamp, turned and enlarged", false, 0.7, 1.7},
+        {"clamp, turned and shrunk", false, -2.2, 0.6},
+        {"clamp, upright and enlarged", false, 0.0, 1.3},
+        {"repeat, turned and enlarged", true, 0.4, 1.9},
+        {"repeat, turned and shrunk", true, 2.9, 0.45},
+        {"repeat, upright and shrunk", true, 0.0, 0.7},
+    };
+    constexpr int ROW = 90;
+    for (const Case& c : cases) {
+        render_detail::TexelSource src;
+        src.texels = texels.data();
+        src.width = W;
+        src.height = H;
+        src.repeatS = src.repeatT = c.repeat;
+        // Clamped, the sprite is the sheet rectangle [3, 33] x [2, 26]; repeated, the whole
+        // texture tiles.
+        src.minX = c.repeat ? 0 : 3;
+        src.maxX = c.repeat ? W - 1 : 33;
+        src.minY = c.repeat ? 0 : 2;
+        src.maxY = c.repeat ? H - 1 : 26;
+        // Pixel centre (x + 0.5, y + 0.5) to texels: turned by -angle, divided by the scale,
+        // centred on the texture.
+        const double cs = std::cos(c.angle) / c.scale, sn = std::sin(c.angle) / c.scale;
+        auto fixed = [](double v) { return static_cast<int64_t>(std::llround(v * 4294967296.0)); };
+        int compared = 0;
+        for (int y = 0; y < ROW; ++y) {
+            const double px = 0.5 - ROW / 2.0, py = y + 0.5 - ROW / 2.0;
+            const int64_t s = fixed(cs * px + sn * py + W / 2.0);
+            const int64_t t = fixed(-sn * px + cs * py + H / 2.0);
+            const int64_t ds = fixed(cs), dt = fixed(-sn);
+            std::vector<uint32_t> fast(ROW), general(ROW), fastOut(ROW), generalOut(ROW);
+            for (int i = 0; i < ROW; ++i) {
+                fastOut[i] = generalOut[i] = texels[(i * 7 + y) % texels.size()];
+            }
+            render_detail::fetchLinear(src, s, t, ds, dt, ROW, fast.data());
+            render_detail::blendOverTinted(fastOut.data(), fast.data(), ROW, tint);
+            render_detail::fetchLinearGeneral(src, s, t, ds, dt, ROW, general.data());
+            std::vector<uint32_t> tinted = general;
+            render_detail::modulateSpan(tinted.data(), ROW, tint);
+            render_detail::blendSpan(BlendKind::General, BlendFunc::ALPHA_PREMULTIPLIED,
+                                     generalOut.data(), tinted.data(), ROW, nullptr, 0, 0);
+            for (int i = 0; i < ROW; ++i) {
+                for (int shift = 0; shift < 32; shift += 8) {
+                    const int a = static_cast<int>((fast[i] >> shift) & 0xFF);
+                    const int b = static_cast<int>((general[i] >> shift) & 0xFF);
+                    ASSERT_LE(std::abs(a - b), 1)
+                        << c.name << " sample row " << y << " pixel " << i;
+                    const int fa = static_cast<int>((fastOut[i] >> shift) & 0xFF);
+                    const int ga = static_cast<int>((generalOut[i] >> shift) & 0xFF);
+                    ASSERT_LE(std::abs(fa - ga), 1)
+                        << c.name << " drawn row " << y << " pixel " << i;
+                }
+                ++compared;
+            }
+        }
+        EXPECT_EQ(compared, ROW * ROW) << c.name;
+    }
+}
+
+// Every lane operation and the filter built on them, through one backend; the results as raw
+// lanes.
+template <class L>
+std::vector<uint16_t> runLaneOperations(const uint32_t (&p)[4], uint32_t f, uint32_t g) {
+    using V = typename L::V;
+    const V a = L::pixels(p[0], p[1]);
+    const V b = L::loadPairHigh(p + 2);
+    const V w = L::halves(f, g);
+    const V results[] = {
+        a,
+        b,
+        L::splat(f),
+        w,
+        L::channels(p[3]),
+        L::add(a, b),
+        L::sub(a, b),
+        L::mulLow(a, b),
+        L::mulHigh(b, w),
+        L::invert(w),
+        L::template shiftRight<3>(b),
+        L::template shiftLeft<5>(a),
+        L::firsts(a, b),
+        L::seconds(a, b),
+        L::firstTwice(b),
+        L::secondTwice(b),
+        L::alphas(a),
+        render_detail::mul255<L>(a, L::loadPair(p + 2)),
+        render_detail::blendColumns<L>(render_detail::blendRows<L>(a, b, w), b, w),
+    };
+    std::vector<uint16_t> lanes;
+    for (const V& v : results) {
+        uint16_t raw[8];
+        static_assert(sizeof(raw) == sizeof(V));
+        std::memcpy(raw, &v, sizeof(raw));
+        lanes.insert(lanes.end(), raw, raw + 8);
+    }
+    uint32_t packed[2];
+    L::storePair(packed, L::add(a, L::template shiftLeft<1>(b)));
+    lanes.insert(lanes.end(),
+                 {static_cast<uint16_t>(packed[0]), static_cast<uint16_t>(packed[1]),
+                  static_cast<uint16_t>(packed[1] >> 16), static_cast<uint16_t>(L::first(b))});
+    return lanes;
+}
+
+// The plain C++ lanes (the build without SSE2) compute what the SSE2 lanes do, bit for bit.
+TEST(Rasterizer, PlainLanesMatchTheVectorLanes) {
+#if defined(__SSE2__)
+    std::mt19937 random(5);
+    for (int round = 0; round < 2000; ++round) {
+        const uint32_t p[4] = {static_cast<uint32_t>(random()), static_cast<uint32_t>(random()),
+                               static_cast<uint32_t>(random()), static_cast<uint32_t>(random())};
+        const uint32_t f = random(), g = random();
+        ASSERT_EQ(runLaneOperations<render_detail::PlainLanes>(p, f, g),
+                  runLaneOperations<render_detail::Sse2Lanes>(p, f, g))
+            << "round " << round;
+    }
+#else
+    GTEST_SKIP() << "built without SSE2: the plain lanes are the only ones";
+#endif
 }
 
 TEST(Rasterizer, TrianglesSharingAnEdgeCoverEachPixelOnce) {

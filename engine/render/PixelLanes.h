@@ -1,0 +1,209 @@
+// Two pixels unpacked into eight 16-bit lanes and the few operations the span loops need: SSE2
+// where the compiler offers it, the same arithmetic in plain C++ elsewhere. Internal.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine::render_detail {
+
+// Lane i of a pair holds channel i % 4 of pixel i / 4 (R, G, B, A, then the second pixel).
+// Every operation is exact modulo 2^16 per lane; `mulHigh` is (a * b) >> 16 unsigned. This
+// portable form defines what each operation does; the SSE2 form must agree bit for bit.
+struct PlainLanes {
+    struct V {
+        uint16_t lane[8];
+    };
+
+    static V splat(uint32_t v) {
+        V r;
+        for (uint16_t& l : r.lane) {
+            l = static_cast<uint16_t>(v);
+        }
+        return r;
+    }
+    // [a x4, b x4].
+    static V halves(uint32_t a, uint32_t b) {
+        V r;
+        for (int i = 0; i < 8; ++i) {
+            r.lane[i] = static_cast<uint16_t>(i < 4 ? a : b);
+        }
+        return r;
+    }
+    // The four channels of `c` in both pixels.
+    static V channels(uint32_t c) { return pixels(c, c); }
+    // Lanes hold the bytes of a then b.
+    static V pixels(uint32_t a, uint32_t b) {
+        V r;
+        for (int i = 0; i < 4; ++i) {
+            r.lane[i] = static_cast<uint16_t>((a >> (8 * i)) & 0xFF);
+            r.lane[4 + i] = static_cast<uint16_t>((b >> (8 * i)) & 0xFF);
+        }
+        return r;
+    }
+    // Lanes hold the bytes of a then b times 256.
+    static V pixelsHigh(uint32_t a, uint32_t b) { return shiftLeft<8>(pixels(a, b)); }
+    static V loadPair(const uint32_t* p) { return pixels(p[0], p[1]); }
+    static V loadPairHigh(const uint32_t* p) { return pixelsHigh(p[0], p[1]); }
+    // Lanes read as signed 16-bit values, saturated to 0..255 and packed back (the span loops
+    // only pack values up to 510).
+    static void storePair(uint32_t* p, V v) {
+        p[0] = packOne(v, 0);
+        p[1] = packOne(v, 4);
+    }
+    static uint32_t first(V v) { return packOne(v, 0); }
+
+    static V add(V a, V b) {
+        return zip(a, b, [](uint32_t x, uint32_t y) { return x + y; });
+    }
+    static V sub(V a, V b) {
+        return zip(a, b, [](uint32_t x, uint32_t y) { return x - y; });
+    }
+    static V mulLow(V a, V b) {
+        return zip(a, b, [](uint32_t x, uint32_t y) { return x * y; });
+    }
+    static V mulHigh(V a, V b) {
+        return zip(a, b, [](uint32_t x, uint32_t y) { return (x * y) >> 16; });
+    }
+    // 65535 - lane.
+    static V invert(V a) {
+        return zip(a, a, [](uint32_t x, uint32_t) { return ~x; });
+    }
+    template <int N>
+    static V shiftRight(V a) {
+        return zip(a, a, [](uint32_t x, uint32_t) { return x >> N; });
+    }
+    template <int N>
+    static V shiftLeft(V a) {
+        return zip(a, a, [](uint32_t x, uint32_t) { return x << N; });
+    }
+    // [a's first pixel, b's first pixel] and [a's second, b's second].
+    static V firsts(V a, V b) { return join(a, 0, b, 0); }
+    static V seconds(V a, V b) { return join(a, 4, b, 4); }
+    // The first (second) pixel in both halves.
+    static V firstTwice(V a) { return join(a, 0, a, 0); }
+    static V secondTwice(V a) { return join(a, 4, a, 4); }
+    // Each pixel's alpha lane in its four lanes.
+    static V alphas(V a) {
+        V r;
+        for (int i = 0; i < 8; ++i) {
+            r.lane[i] = a.lane[(i & 4) + 3];
+        }
+        return r;
+    }
+
+  private:
+    template <class Op>
+    static V zip(V a, V b, Op op) {
+        V r;
+        for (int i = 0; i < 8; ++i) {
+            r.lane[i] = static_cast<uint16_t>(op(a.lane[i], b.lane[i]));
+        }
+        return r;
+    }
+    static V join(V a, int fromA, V b, int fromB) {
+        V r;
+        for (int i = 0; i < 4; ++i) {
+            r.lane[i] = a.lane[fromA + i];
+            r.lane[4 + i] = b.lane[fromB + i];
+        }
+        return r;
+    }
+    static uint32_t packOne(V v, int from) {
+        uint32_t p = 0;
+        for (int i = 0; i < 4; ++i) {
+            const int l = static_cast<int16_t>(v.lane[from + i]);
+            p |= static_cast<uint32_t>(l < 0 ? 0 : l > 255 ? 255 : l) << (8 * i);
+        }
+        return p;
+    }
+};
+
+#if defined(__SSE2__)
+struct Sse2Lanes {
+    using V = __m128i;
+
+    static V splat(uint32_t v) { return _mm_set1_epi16(static_cast<short>(v)); }
+    static V halves(uint32_t a, uint32_t b) { return _mm_unpacklo_epi64(splat(a), splat(b)); }
+    static V channels(uint32_t c) { return pixels(c, c); }
+    static V pixels(uint32_t a, uint32_t b) {
+        return _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(a)),
+                                                    _mm_cvtsi32_si128(static_cast<int>(b))),
+                                 _mm_setzero_si128());
+    }
+    static V pixelsHigh(uint32_t a, uint32_t b) {
+        return _mm_unpacklo_epi8(_mm_setzero_si128(),
+                                 _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(a)),
+                                                    _mm_cvtsi32_si128(static_cast<int>(b))));
+    }
+    static V loadPair(const uint32_t* p) {
+        return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
+                                 _mm_setzero_si128());
+    }
+    static V loadPairHigh(const uint32_t* p) {
+        return _mm_unpacklo_epi8(_mm_setzero_si128(),
+                                 _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+    }
+    static void storePair(uint32_t* p, V v) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(v, v));
+    }
+    static uint32_t first(V v) {
+        return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(v, v)));
+    }
+
+    static V add(V a, V b) { return _mm_add_epi16(a, b); }
+    static V sub(V a, V b) { return _mm_sub_epi16(a, b); }
+    static V mulLow(V a, V b) { return _mm_mullo_epi16(a, b); }
+    static V mulHigh(V a, V b) { return _mm_mulhi_epu16(a, b); }
+    static V invert(V a) { return _mm_xor_si128(a, _mm_set1_epi32(-1)); }
+    template <int N>
+    static V shiftRight(V a) {
+        return _mm_srli_epi16(a, N);
+    }
+    template <int N>
+    static V shiftLeft(V a) {
+        return _mm_slli_epi16(a, N);
+    }
+    static V firsts(V a, V b) { return _mm_unpacklo_epi64(a, b); }
+    static V seconds(V a, V b) { return _mm_unpackhi_epi64(a, b); }
+    static V firstTwice(V a) { return _mm_shuffle_epi32(a, _MM_SHUFFLE(1, 0, 1, 0)); }
+    static V secondTwice(V a) { return _mm_shuffle_epi32(a, _MM_SHUFFLE(3, 2, 3, 2)); }
+    static V alphas(V a) {
+        return _mm_shufflehi_epi16(_mm_shufflelo_epi16(a, _MM_SHUFFLE(3, 3, 3, 3)),
+                                   _MM_SHUFFLE(3, 3, 3, 3));
+    }
+};
+using Lanes = Sse2Lanes;
+#else
+using Lanes = PlainLanes;
+#endif
+
+// round(x * y / 255) per lane for x, y in 0..255, exact: (t + (t >> 8)) >> 8 with
+// t = x * y + 128 equals (t * 257) >> 16.
+template <class L>
+inline typename L::V mul255(typename L::V x, typename L::V y) {
+    return L::mulHigh(L::add(L::mulLow(x, y), L::splat(128)), L::splat(257));
+}
+
+// Bilinear filtering in two steps on texels given as their bytes times 256 (`pixelsHigh`), with
+// 16-bit fractions (65535 - f stands for 1 - f). blendRows takes row0 = [texel (x, y), texel
+// (x + 1, y)] and row1, the same pair one row up, to the two column values (still times 256);
+// blendColumns takes [left column values] and [right column values] to the filtered bytes.
+// Each product is rounded down, which keeps the sum within 6/256 below the exact value before
+// the final rounding to nearest: a texel is reproduced exactly, and the result is the exactly
+// rounded one except within 0.03 of a half.
+template <class L>
+inline typename L::V blendRows(typename L::V row0, typename L::V row1, typename L::V fy) {
+    return L::add(L::mulHigh(row0, L::invert(fy)), L::mulHigh(row1, fy));
+}
+template <class L>
+inline typename L::V blendColumns(typename L::V left, typename L::V right, typename L::V fx) {
+    const typename L::V sum = L::add(L::mulHigh(left, L::invert(fx)), L::mulHigh(right, fx));
+    return L::template shiftRight<8>(L::add(sum, L::splat(128)));
+}
+
+}  // namespace engine::render_detail
