@@ -45,10 +45,13 @@ struct PlainLanes {
         }
         return r;
     }
-    // Lanes hold the bytes of a then b times 256.
-    static V pixelsHigh(uint32_t a, uint32_t b) { return shiftLeft<8>(pixels(a, b)); }
+    // Lanes hold the bytes of a then b times 257 (the byte in both halves of its lane).
+    static V pixelsTimes257(uint32_t a, uint32_t b) {
+        const V v = pixels(a, b);
+        return add(shiftLeft<8>(v), v);
+    }
     static V loadPair(const uint32_t* p) { return pixels(p[0], p[1]); }
-    static V loadPairHigh(const uint32_t* p) { return pixelsHigh(p[0], p[1]); }
+    static V loadPairTimes257(const uint32_t* p) { return pixelsTimes257(p[0], p[1]); }
     // Lanes read as signed 16-bit values, saturated to 0..255 and packed back (the span loops
     // only pack values up to 510).
     static void storePair(uint32_t* p, V v) {
@@ -135,18 +138,18 @@ struct Sse2Lanes {
                                                     _mm_cvtsi32_si128(static_cast<int>(b))),
                                  _mm_setzero_si128());
     }
-    static V pixelsHigh(uint32_t a, uint32_t b) {
-        return _mm_unpacklo_epi8(_mm_setzero_si128(),
-                                 _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(a)),
-                                                    _mm_cvtsi32_si128(static_cast<int>(b))));
+    static V pixelsTimes257(uint32_t a, uint32_t b) {
+        const V v = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(a)),
+                                       _mm_cvtsi32_si128(static_cast<int>(b)));
+        return _mm_unpacklo_epi8(v, v);
     }
     static V loadPair(const uint32_t* p) {
         return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
                                  _mm_setzero_si128());
     }
-    static V loadPairHigh(const uint32_t* p) {
-        return _mm_unpacklo_epi8(_mm_setzero_si128(),
-                                 _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+    static V loadPairTimes257(const uint32_t* p) {
+        const V v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+        return _mm_unpacklo_epi8(v, v);
     }
     static void storePair(uint32_t* p, V v) {
         _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(v, v));
@@ -189,21 +192,36 @@ inline typename L::V mul255(typename L::V x, typename L::V y) {
     return L::mulHigh(L::add(L::mulLow(x, y), L::splat(128)), L::splat(257));
 }
 
-// Bilinear filtering in two steps on texels given as their bytes times 256 (`pixelsHigh`), with
+// Bilinear filtering in two steps on texels given as their bytes times 257 (`pixelsTimes257`), with
 // 16-bit fractions (65535 - f stands for 1 - f). blendRows takes row0 = [texel (x, y), texel
-// (x + 1, y)] and row1, the same pair one row up, to the two column values (still times 256);
-// blendColumns takes [left column values] and [right column values] to the filtered bytes.
-// Each product is rounded down, which keeps the sum within 6/256 below the exact value before
-// the final rounding to nearest: a texel is reproduced exactly, and the result is the exactly
-// rounded one except within 0.03 of a half.
+// (x + 1, y)] and row1, the same pair one row up, to the two column values (still times 257);
+// blendColumns weighs the columns of one pixel ([1 - fx, fx] in `weights`' halves) or of two
+// (two calls' worth at once), and scales back with rounding. Each product is rounded down; against
+// the exact bilinear value the result is off by at most one, only where that value lies within 0.03
+// of a half, and a texel (four equal texels) comes out exactly.
 template <class L>
-inline typename L::V blendRows(typename L::V row0, typename L::V row1, typename L::V fy) {
-    return L::add(L::mulHigh(row0, L::invert(fy)), L::mulHigh(row1, fy));
+inline typename L::V blendRows(typename L::V row0, typename L::V row1, typename L::V inverseFy,
+                               typename L::V fy) {
+    return L::add(L::mulHigh(row0, inverseFy), L::mulHigh(row1, fy));
 }
+// sum / 257 rounded: sum * 255/256 (at most 65280) is the value times 256.
 template <class L>
-inline typename L::V blendColumns(typename L::V left, typename L::V right, typename L::V fx) {
-    const typename L::V sum = L::add(L::mulHigh(left, L::invert(fx)), L::mulHigh(right, fx));
-    return L::template shiftRight<8>(L::add(sum, L::splat(128)));
+inline typename L::V roundColumns(typename L::V sum) {
+    return L::template shiftRight<8>(L::add(L::mulHigh(sum, L::splat(65280)), L::splat(128)));
+}
+// The filtered pixel in the first half.
+template <class L>
+inline typename L::V blendColumns(typename L::V columns, typename L::V weights) {
+    const typename L::V products = L::mulHigh(columns, weights);
+    return roundColumns<L>(L::add(products, L::secondTwice(products)));
+}
+// Two pixels' columns and weights; the two filtered pixels.
+template <class L>
+inline typename L::V blendColumns(typename L::V columnsA, typename L::V weightsA,
+                                  typename L::V columnsB, typename L::V weightsB) {
+    const typename L::V a = L::mulHigh(columnsA, weightsA);
+    const typename L::V b = L::mulHigh(columnsB, weightsB);
+    return roundColumns<L>(L::add(L::firsts(a, b), L::seconds(a, b)));
 }
 
 }  // namespace engine::render_detail

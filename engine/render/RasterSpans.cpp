@@ -192,10 +192,10 @@ void blendSpanWith(BlendKind kind, BlendFunc blend, uint32_t* dst, const uint32_
 // One filtered pixel from its four texels and 16-bit fractions.
 inline uint32_t linearPixel(uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11, uint32_t fx,
                             uint32_t fy) {
-    const V columns = blendRows<Lanes>(Lanes::pixelsHigh(p00, p01), Lanes::pixelsHigh(p10, p11),
-                                       Lanes::splat(fy));
-    return Lanes::first(
-        blendColumns<Lanes>(columns, Lanes::secondTwice(columns), Lanes::splat(fx)));
+    const V columns =
+        blendRows<Lanes>(Lanes::pixelsTimes257(p00, p01), Lanes::pixelsTimes257(p10, p11),
+                         Lanes::splat(~fy), Lanes::splat(fy));
+    return Lanes::first(blendColumns<Lanes>(columns, Lanes::halves(~fx, fx)));
 }
 
 void linearGeneral(const TexelSource& src, int64_t s, int64_t t, int64_t ds, int64_t dt, int count,
@@ -213,44 +213,53 @@ void linearGeneral(const TexelSource& src, int64_t s, int64_t t, int64_t ds, int
 }
 
 // A run whose four texels stay inside the texture for every pixel. Coordinates are 16.16 texel
-// positions of the lower-left sample, stepped modulo 2^32 (a step past the last pixel may
-// overflow; it is never used). `Turned`: the texel row changes along the span.
+// positions of the lower-left sample. `Turned`: the texel row changes along the span.
 template <bool Turned>
-void linearRun(const uint32_t* texels, int stride, uint32_t s, uint32_t t, uint32_t ds, uint32_t dt,
+void linearRun(const uint32_t* texels, int stride, int64_t s, int64_t t, int64_t ds, int64_t dt,
                int count, uint32_t* out) {
-    auto texelAt = [texels, stride](uint32_t x, uint32_t y) {
-        return texels + (static_cast<int32_t>(y) >> 16) * stride + (static_cast<int32_t>(x) >> 16);
+    const int64_t pitch = stride;
+    auto texelAt = [texels, pitch](int64_t x, int64_t y) {
+        return texels + (y >> 16) * pitch + (x >> 16);
     };
-    // Fractions of the pixel pair in the pair's lanes; they step modulo 2^16 as the
-    // coordinates' low halves do.
-    V fx = Lanes::halves(s, s + ds);
-    V fy = Lanes::halves(t, t + dt);
-    const V stepX = Lanes::splat(2 * ds);
-    const V stepY = Lanes::splat(2 * dt);
-    uint32_t s1 = s + ds;
-    uint32_t t1 = t + dt;
+    auto fraction = [](int64_t v) { return static_cast<uint32_t>(v); };
+    // Weights of pixels A and B of each pass, stepped modulo 2^16 as the coordinates' low
+    // halves are: [1 - fx, fx] for the columns, fy and 1 - fy for the rows.
+    V weightsA = Lanes::halves(~fraction(s), fraction(s));
+    V weightsB = Lanes::halves(~fraction(s + ds), fraction(s + ds));
+    const V stepX = Lanes::halves(fraction(-2 * ds), fraction(2 * ds));
+    V fyA = Lanes::splat(fraction(t));
+    V inverseFyA = Lanes::invert(fyA);
+    V fyB = Lanes::splat(fraction(t + dt));
+    V inverseFyB = Lanes::invert(fyB);
+    const V stepY = Lanes::splat(fraction(2 * dt));
+    int64_t s1 = s + ds;
+    int64_t t1 = t + dt;
     int i = 0;
     for (; i + 1 < count; i += 2) {
         const uint32_t* a = texelAt(s, t);
         const uint32_t* b = texelAt(s1, t1);
-        const V columnsA = blendRows<Lanes>(Lanes::loadPairHigh(a), Lanes::loadPairHigh(a + stride),
-                                            Turned ? Lanes::firstTwice(fy) : fy);
-        const V columnsB = blendRows<Lanes>(Lanes::loadPairHigh(b), Lanes::loadPairHigh(b + stride),
-                                            Turned ? Lanes::secondTwice(fy) : fy);
-        Lanes::storePair(out + i, blendColumns<Lanes>(Lanes::firsts(columnsA, columnsB),
-                                                      Lanes::seconds(columnsA, columnsB), fx));
+        const V columnsA = blendRows<Lanes>(Lanes::loadPairTimes257(a),
+                                            Lanes::loadPairTimes257(a + pitch), inverseFyA, fyA);
+        const V columnsB =
+            blendRows<Lanes>(Lanes::loadPairTimes257(b), Lanes::loadPairTimes257(b + pitch),
+                             Turned ? inverseFyB : inverseFyA, Turned ? fyB : fyA);
+        Lanes::storePair(out + i, blendColumns<Lanes>(columnsA, weightsA, columnsB, weightsB));
         s += 2 * ds;
         s1 += 2 * ds;
-        fx = Lanes::add(fx, stepX);
+        weightsA = Lanes::add(weightsA, stepX);
+        weightsB = Lanes::add(weightsB, stepX);
         if constexpr (Turned) {
             t += 2 * dt;
             t1 += 2 * dt;
-            fy = Lanes::add(fy, stepY);
+            fyA = Lanes::add(fyA, stepY);
+            inverseFyA = Lanes::sub(inverseFyA, stepY);
+            fyB = Lanes::add(fyB, stepY);
+            inverseFyB = Lanes::sub(inverseFyB, stepY);
         }
     }
     if (i < count) {
         const uint32_t* p = texelAt(s, t);
-        out[i] = linearPixel(p[0], p[1], p[stride], p[stride + 1], s & 0xFFFF, t & 0xFFFF);
+        out[i] = linearPixel(p[0], p[1], p[pitch], p[pitch + 1], fraction(s), fraction(t));
     }
 }
 
@@ -300,13 +309,12 @@ void linearPiece(const LinearSpan& span, int begin, int count) {
     if (count >= 2 &&
         axisInside(s, s + ds * (count - 1), src.repeatS, src.minX, src.maxX, src.width, shiftS) &&
         axisInside(t, t + dt * (count - 1), src.repeatT, src.minY, src.maxY, src.height, shiftT)) {
-        const auto fixed = [](int64_t v) { return static_cast<uint32_t>(v); };
         if (span.dt == 0) {
-            linearRun<false>(src.texels, src.width, fixed(s - shiftS), fixed(t - shiftT), fixed(ds),
-                             0, count, span.out + begin);
+            linearRun<false>(src.texels, src.width, s - shiftS, t - shiftT, ds, 0, count,
+                             span.out + begin);
         } else {
-            linearRun<true>(src.texels, src.width, fixed(s - shiftS), fixed(t - shiftT), fixed(ds),
-                            fixed(dt), count, span.out + begin);
+            linearRun<true>(src.texels, src.width, s - shiftS, t - shiftT, ds, dt, count,
+                            span.out + begin);
         }
         return;
     }

@@ -82,24 +82,29 @@ void narrowSpan(int& lo, int& hi, double estimateLo, double estimateHi, Inside i
     hi = h;
 }
 
-// Pixels i in [lo, hi] whose centre gives f = f0 + df * i with 0 <= f < 1.
-void spanInUnitRange(double f0, double df, int& lo, int& hi) {
+// Pixels i in [lo, hi] whose centre gives f = f0 + df * i with 0 <= f < 1; `inverseDf` is
+// 1 / df, or 0 when df is (nearly) zero.
+void spanInUnitRange(double f0, double df, double inverseDf, int& lo, int& hi) {
     auto inside = [f0, df](int i) {
         const double f = f0 + df * i;
         return f >= 0.0 && f < 1.0;
     };
-    if (std::fabs(df) < 1e-12) {
+    if (inverseDf == 0.0) {
         if (!inside(lo)) {
             hi = lo - 1;
         }
         return;
     }
-    double e0 = -f0 / df;
-    double e1 = (1.0 - f0) / df;
+    double e0 = -f0 * inverseDf;
+    double e1 = (1.0 - f0) * inverseDf;
     if (e0 > e1) {
         std::swap(e0, e1);
     }
     narrowSpan(lo, hi, e0, e1, inside);
+}
+
+double inverseStep(double df) {
+    return std::fabs(df) < 1e-12 ? 0.0 : 1.0 / df;
 }
 
 // Pixels i in [lo, hi] whose centre lies on the inner side of edge e = e0 + de * i (zero counts
@@ -123,8 +128,15 @@ void spanInsideEdge(double e0, double de, bool includeZero, int& lo, int& hi) {
     }
 }
 
+// 32.32 fixed point, rounded half away from zero; far-off values (and NaN) are held at about
+// +-2^62.
 inline int64_t toFixed(double v) {
-    return static_cast<int64_t>(std::llround(v * 4294967296.0));
+    constexpr double LIMIT = 4.6e18;
+    const double scaled = v * 4294967296.0;
+    if (!(std::fabs(scaled) < LIMIT)) {
+        return static_cast<int64_t>(scaled < 0 ? -LIMIT : LIMIT);
+    }
+    return static_cast<int64_t>(scaled + (scaled < 0 ? -0.5 : 0.5));
 }
 
 bool nearInteger(double v) {
@@ -451,16 +463,20 @@ void Renderer::drawQuad(const TexturedQuad& q) {
     }
     const bool linear = q.texture && q.texture->getTexParameters().filter == TextureFilter::Linear;
     uint32_t* scratch = scratch_.data();
+    const double inverseA = inverseStep(toUnit.a);
+    const double inverseB = inverseStep(toUnit.b);
+    const int64_t ds = toFixed(toTexel.a);
+    const int64_t dt = toFixed(toTexel.b);
 
     for (int y = rowBegin; y < rowEnd; ++y) {
         const double py = y + 0.5;
         int lo = colBegin;
         int hi = colEnd - 1;
-        spanInUnitRange(toUnit.a * 0.5 + toUnit.c * py + toUnit.tx, toUnit.a, lo, hi);
+        spanInUnitRange(toUnit.a * 0.5 + toUnit.c * py + toUnit.tx, toUnit.a, inverseA, lo, hi);
         if (lo > hi) {
             continue;
         }
-        spanInUnitRange(toUnit.b * 0.5 + toUnit.d * py + toUnit.ty, toUnit.b, lo, hi);
+        spanInUnitRange(toUnit.b * 0.5 + toUnit.d * py + toUnit.ty, toUnit.b, inverseB, lo, hi);
         if (lo > hi) {
             continue;
         }
@@ -477,8 +493,6 @@ void Renderer::drawQuad(const TexturedQuad& q) {
                 const double px = lo + 0.5;
                 const int64_t s = toFixed(toTexel.a * px + toTexel.c * py + toTexel.tx);
                 const int64_t t = toFixed(toTexel.b * px + toTexel.d * py + toTexel.ty);
-                const int64_t ds = toFixed(toTexel.a);
-                const int64_t dt = toFixed(toTexel.b);
                 if (linear && !exactRows) {
                     fetchLinear(source, s, t, ds, dt, count, scratch);
                 } else {

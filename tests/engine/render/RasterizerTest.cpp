@@ -275,6 +275,21 @@ TEST(Rasterizer, FastBlendLoopsMatchTheReference) {
                 << int(blend.src) << "/" << int(blend.dst) << " at " << i;
         }
     }
+    // Over with the tint folded in: the same as tinting first. Odd counts reach the one-pixel
+    // tail.
+    for (const Color4B tint : {Color4B::WHITE, Color4B{255, 255, 255, 128},
+                               Color4B{30, 200, 90, 255}, Color4B{250, 10, 128, 77}}) {
+        const uint32_t color = render_detail::premultiply(tint);
+        std::vector<uint32_t> out = dst;
+        render_detail::blendOverTinted(out.data(), src.data(), N - 3, color);
+        std::vector<uint32_t> tinted = src;
+        render_detail::modulateSpan(tinted.data(), N - 3, color);
+        for (int i = 0; i < N - 3; ++i) {
+            ASSERT_EQ(out[i], blendPixel(BlendFunc::ALPHA_PREMULTIPLIED, tinted[i], dst[i]))
+                << "tint alpha " << int(tint.a) << " at " << i;
+        }
+        EXPECT_EQ(out[N - 1], dst[N - 1]);
+    }
 }
 
 // Rows of a turned, scaled, half-transparent sprite over a noisy texture, sampled linearly with
@@ -361,7 +376,7 @@ template <class L>
 std::vector<uint16_t> runLaneOperations(const uint32_t (&p)[4], uint32_t f, uint32_t g) {
     using V = typename L::V;
     const V a = L::pixels(p[0], p[1]);
-    const V b = L::loadPairHigh(p + 2);
+    const V b = L::loadPairTimes257(p + 2);
     const V w = L::halves(f, g);
     const V results[] = {
         a,
@@ -382,7 +397,8 @@ std::vector<uint16_t> runLaneOperations(const uint32_t (&p)[4], uint32_t f, uint
         L::secondTwice(b),
         L::alphas(a),
         render_detail::mul255<L>(a, L::loadPair(p + 2)),
-        render_detail::blendColumns<L>(render_detail::blendRows<L>(a, b, w), b, w),
+        render_detail::blendColumns<L>(render_detail::blendRows<L>(a, b, L::invert(w), w), w),
+        render_detail::blendColumns<L>(b, w, a, L::invert(w)),
     };
     std::vector<uint16_t> lanes;
     for (const V& v : results) {
