@@ -60,6 +60,27 @@ struct PlainLanes {
     }
     static uint32_t first(V v) { return packOne(v, 0); }
 
+    // Four packed pixels.
+    struct Quad {
+        uint32_t pixel[4];
+    };
+    static Quad loadQuad(const uint32_t* p) {
+        Quad q;
+        std::memcpy(q.pixel, p, sizeof(q.pixel));
+        return q;
+    }
+    static void storeQuad(uint32_t* p, Quad q) { std::memcpy(p, q.pixel, sizeof(q.pixel)); }
+    static bool isOpaque(Quad q) {
+        return (q.pixel[0] & q.pixel[1] & q.pixel[2] & q.pixel[3]) >= 0xFF000000u;
+    }
+    static bool isZero(Quad q) { return (q.pixel[0] | q.pixel[1] | q.pixel[2] | q.pixel[3]) == 0; }
+    // Pixels 0 and 1, 2 and 3 unpacked; packed back as storePair does.
+    static V lowPair(Quad q) { return pixels(q.pixel[0], q.pixel[1]); }
+    static V highPair(Quad q) { return pixels(q.pixel[2], q.pixel[3]); }
+    static Quad pack(V low, V high) {
+        return {{packOne(low, 0), packOne(low, 4), packOne(high, 0), packOne(high, 4)}};
+    }
+
     static V add(V a, V b) {
         return zip(a, b, [](uint32_t x, uint32_t y) { return x + y; });
     }
@@ -157,6 +178,25 @@ struct Sse2Lanes {
     static uint32_t first(V v) {
         return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(v, v)));
     }
+
+    using Quad = __m128i;
+    static Quad loadQuad(const uint32_t* p) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    }
+    static void storeQuad(uint32_t* p, Quad q) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), q);
+    }
+    static bool isOpaque(Quad q) {
+        const Quad full =
+            _mm_cmpeq_epi32(_mm_or_si128(q, _mm_set1_epi32(0x00FFFFFF)), _mm_set1_epi32(-1));
+        return _mm_movemask_epi8(full) == 0xFFFF;
+    }
+    static bool isZero(Quad q) {
+        return _mm_movemask_epi8(_mm_cmpeq_epi32(q, _mm_setzero_si128())) == 0xFFFF;
+    }
+    static V lowPair(Quad q) { return _mm_unpacklo_epi8(q, _mm_setzero_si128()); }
+    static V highPair(Quad q) { return _mm_unpackhi_epi8(q, _mm_setzero_si128()); }
+    static Quad pack(V low, V high) { return _mm_packus_epi16(low, high); }
 
     static V add(V a, V b) { return _mm_add_epi16(a, b); }
     static V sub(V a, V b) { return _mm_sub_epi16(a, b); }

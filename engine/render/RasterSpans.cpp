@@ -107,29 +107,27 @@ inline uint32_t overPixel(uint32_t src, uint32_t dst) {
 // Over, with each source pixel first multiplied by `tint` when Tint.
 template <bool Tint>
 void blendOverSpan(uint32_t* dst, const uint32_t* src, int count, uint32_t tint) {
+    using Quad = Lanes::Quad;
     const V tintLanes = Lanes::channels(tint);
-    auto source = [&](const uint32_t* p) {
-        return Tint ? mul255<Lanes>(Lanes::loadPair(p), tintLanes) : Lanes::loadPair(p);
-    };
+    auto tinted = [&](V pair) { return Tint ? mul255<Lanes>(pair, tintLanes) : pair; };
     int i = 0;
     for (; i + 3 < count; i += 4) {
-        const uint32_t s0 = src[i], s1 = src[i + 1], s2 = src[i + 2], s3 = src[i + 3];
-        if (!Tint && (s0 & s1 & s2 & s3) >= 0xFF000000u) {
+        const Quad s = Lanes::loadQuad(src + i);
+        if (!Tint && Lanes::isOpaque(s)) {
             // Opaque: the source replaces.
-            std::memcpy(dst + i, src + i, 4 * sizeof(uint32_t));
+            Lanes::storeQuad(dst + i, s);
             continue;
         }
-        if ((s0 | s1 | s2 | s3) == 0) {
+        if (Lanes::isZero(s)) {
             continue;
         }
-        for (int k = 0; k < 4; k += 2) {
-            Lanes::storePair(dst + i + k,
-                             overPair(source(src + i + k), Lanes::loadPair(dst + i + k)));
-        }
+        const Quad d = Lanes::loadQuad(dst + i);
+        Lanes::storeQuad(dst + i,
+                         Lanes::pack(overPair(tinted(Lanes::lowPair(s)), Lanes::lowPair(d)),
+                                     overPair(tinted(Lanes::highPair(s)), Lanes::highPair(d))));
     }
     for (; i < count; ++i) {
-        const uint32_t p =
-            Tint ? Lanes::first(mul255<Lanes>(Lanes::pixels(src[i], 0), tintLanes)) : src[i];
+        const uint32_t p = Tint ? Lanes::first(tinted(Lanes::pixels(src[i], 0))) : src[i];
         dst[i] = overPixel(p, dst[i]);
     }
 }

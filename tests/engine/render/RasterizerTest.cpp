@@ -407,11 +407,20 @@ std::vector<uint16_t> runLaneOperations(const uint32_t (&p)[4], uint32_t f, uint
         std::memcpy(raw, &v, sizeof(raw));
         lanes.insert(lanes.end(), raw, raw + 8);
     }
-    uint32_t packed[2];
+    uint32_t packed[6];
     L::storePair(packed, L::add(a, L::template shiftLeft<1>(b)));
+    const typename L::Quad quad = L::loadQuad(p);
+    L::storeQuad(packed + 2, L::pack(L::highPair(quad), L::mulLow(L::lowPair(quad), b)));
+    for (uint32_t word : packed) {
+        lanes.insert(lanes.end(), {static_cast<uint16_t>(word), static_cast<uint16_t>(word >> 16)});
+    }
+    // Opacity and zero tests on quads that are and are not.
+    const uint32_t opaque[4] = {p[0] | 0xFF000000u, p[1] | 0xFF000000u, p[2] | 0xFF000000u,
+                                p[3] | (f & 0xFF000000u)};
+    const uint32_t zero[4] = {0, 0, 0, f & 0x01010101u};
     lanes.insert(lanes.end(),
-                 {static_cast<uint16_t>(packed[0]), static_cast<uint16_t>(packed[1]),
-                  static_cast<uint16_t>(packed[1] >> 16), static_cast<uint16_t>(L::first(b))});
+                 {static_cast<uint16_t>(L::first(b)), L::isOpaque(quad), L::isZero(quad),
+                  L::isOpaque(L::loadQuad(opaque)), L::isZero(L::loadQuad(zero))});
     return lanes;
 }
 
