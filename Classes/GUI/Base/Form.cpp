@@ -21,7 +21,6 @@ Form::Form(WINDOW_ID id) : windowId_(id) {
 
 Form::~Form() {
     UIManager::getInstance()->releaseForm(windowId_);
-    ownerForm_ = nullptr;
 }
 
 bool Form::init() {

@@ -41,7 +41,7 @@ enum class BackKeyReaction {
 // A form is an engine node owned by the tree it is added to. Creating one: construct it, run
 // init (false: release it and show nothing), then hand it to the release pool. While it lives
 // it is registered under its window id in UIManager. Forms hold no other form: the owner form
-// is a plain pointer the opener sets.
+// the opener sets is watched through a weak handle.
 //
 // Timers and animations below run as actions of the node they are given, so removing that node
 // cancels them. Callbacks they run may remove the node or switch the screen (destroying this
@@ -70,7 +70,9 @@ class Form : public engine::Layer {
     static BackKeyReaction backKeyReactionFor(WINDOW_ID id);
 
     // ---- Hooks ----------------------------------------------------------------------------
-    virtual Form* getOwnerForm() { return ownerForm_; }
+    // The form that opened this one as a popup; null once that form is gone (a popup may
+    // outlive the work screen that opened it).
+    virtual Form* getOwnerForm() { return ownerForm_.get(); }
     virtual void setOwnerForm(Form* form) { ownerForm_ = form; }
     virtual bool getIsFinishOperation() { return isFinishOperation_; }
     virtual void setIsFinishOperation(bool finished) { isFinishOperation_ = finished; }
@@ -220,7 +222,7 @@ class Form : public engine::Layer {
                 std::function<void()> then);
     void runHomeMove(engine::Node* node, float duration, std::function<void(engine::Node*)> then);
 
-    Form* ownerForm_ = nullptr;
+    engine::WeakRef<Form> ownerForm_;
     bool isFinishOperation_ = false;
     WINDOW_ID windowId_;
     engine::Size windowSize_;

@@ -7,6 +7,7 @@
 #include "FormTestFixture.h"
 #include "GUI/Base/UIManager.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/base/ReleasePool.h"
 #include "engine/base/Value.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
@@ -46,6 +47,11 @@ TEST_F(FormTest, HooksKeepTheBaseBehaviour) {
     EXPECT_TRUE(base->getIsFinishOperation());
     EXPECT_EQ(base->getPictureRender(), nullptr);
     EXPECT_EQ(base->getVideoKey(), "");
+
+    // The owner is not held: a popup that outlives the screen that opened it finds no owner.
+    opener = nullptr;
+    engine::ReleasePool::current().drain();
+    EXPECT_EQ(base->getOwnerForm(), nullptr);
 
     bool finished = false;
     EXPECT_FALSE(base->getSubWindowCallback());
