@@ -93,7 +93,8 @@ bool AlertDialog::init() {
 }
 
 void AlertDialog::show() {
-    if (getParent() != nullptr) {
+    // A box closed before it was shown has reported already and stays off the screen.
+    if (getParent() != nullptr || closing_) {
         return;
     }
     if (MessageList::getInstance()->getMessageByID(msgID_) == nullptr) {
@@ -293,7 +294,15 @@ void AlertDialog::closeForm(engine::Ref* sender) {
 
 void AlertDialog::startClosing(bool thenOpenRating) {
     closing_ = true;
-    if (root_ == nullptr) {
+    if (board_ == nullptr) {
+        // Nothing to animate (closed before it was shown, or a layout without its board): the
+        // report comes at once and the box goes, rather than staying on screen unable to close.
+        engine::RefPtr<AlertDialog> keep(this);
+        report();
+        if (thenOpenRating) {
+            VexoSDK::getInstance()->comment();
+        }
+        removeFromParent();
         return;
     }
     engine::WeakRef<AlertDialog> self(this);

@@ -20,6 +20,7 @@ enum Enum_AlertDialogButton : int {
 // owned by the scene it is shown on; the creator does not own it (an unshown box is freed with
 // the release pool). The callback runs once, after the closing animation and before the box
 // leaves the scene. Once closing has started, further presses and closeForm calls are ignored.
+// A box closed before it was shown reports at once and is never shown.
 class AlertDialog : public Form {
   public:
     using Callback = std::function<void(Enum_AlertDialogButton)>;

@@ -295,6 +295,20 @@ TEST_F(AlertDialogTest, MessageWithoutARowShowsNothingAndReportsNo) {
     EXPECT_TRUE(log_.contains("message 99 has no row"));
 }
 
+TEST_F(AlertDialogTest, ABoxClosedBeforeItWasShownReportsNoAndNeverStaysOnScreen) {
+    // Left in the scene, an unbuilt box would swallow the back key of every screen for good.
+    AlertDialog* box = AlertDialog::createDialog(ALERT_MSG_LEAVE_STEP, true, recorder());
+    ASSERT_NE(box, nullptr);
+    box->closeForm(nullptr);
+    ASSERT_EQ(reports_.size(), 1u);
+    EXPECT_EQ(reports_[0].button, ALERT_BUTTON_NO);
+    box->show();
+    stepFrames(30);
+    EXPECT_EQ(reports_.size(), 1u);
+    EXPECT_EQ(UIManager::getInstance()->findForm(WINDOW_ID_ALERT), nullptr);
+    EXPECT_TRUE(scene()->getChildren().empty());
+}
+
 TEST_F(AlertDialogTest, CoverSwallowsEveryTouchOverTheWholeWindow) {
     // A wider window than the 960 x 640 the layout was drawn for.
     engine::Director::getInstance()->getOpenGLView()->setDesignResolutionSize(
