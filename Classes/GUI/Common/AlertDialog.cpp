@@ -43,12 +43,10 @@ AlertDialog::AlertDialog() : Form(WINDOW_ID_ALERT) {}
 
 AlertDialog* AlertDialog::make(int msgID, bool isConfirmButton, int mode, int type,
                                Callback callback) {
-    auto* box = new AlertDialog();
-    if (!box->init()) {
-        box->release();
+    AlertDialog* box = engine::initAndAutorelease(new AlertDialog());
+    if (box == nullptr) {
         return nullptr;
     }
-    box->autorelease();
     box->setMsgID(msgID);
     box->setIsConfirmButton(isConfirmButton);
     box->setCallback(std::move(callback));

@@ -21,12 +21,10 @@ BuySuccessForm::BuySuccessForm() : Form(WINDOW_ID_BUY_SUCCESS) {}
 
 BuySuccessForm* BuySuccessForm::create(const std::string& iconFile, TextureResType textureType,
                                        float iconScale, Callback callback, int number) {
-    auto* popup = new BuySuccessForm();
-    if (!popup->init()) {
-        popup->release();
+    BuySuccessForm* popup = engine::initAndAutorelease(new BuySuccessForm());
+    if (popup == nullptr) {
         return nullptr;
     }
-    popup->autorelease();
     popup->iconFile_ = iconFile;
     popup->iconTextureType_ = textureType;
     popup->iconScale_ = iconScale;

@@ -12,13 +12,7 @@ UIGuideForm::UIGuideForm() : Form(WINDOW_ID_GUIDE) {
 }
 
 UIGuideForm* UIGuideForm::create() {
-    auto* overlay = new UIGuideForm();
-    if (!overlay->init()) {
-        overlay->release();
-        return nullptr;
-    }
-    overlay->autorelease();
-    return overlay;
+    return engine::initAndAutorelease(new UIGuideForm());
 }
 
 bool UIGuideForm::init() {

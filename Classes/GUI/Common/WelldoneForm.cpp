@@ -28,13 +28,7 @@ void showOnlyChildren(engine::Node* node) {
 WelldoneForm::WelldoneForm() : Form(WINDOW_ID_WELLDONE) {}
 
 WelldoneForm* WelldoneForm::create() {
-    auto* popup = new WelldoneForm();
-    if (!popup->init()) {
-        popup->release();
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
+    return engine::initAndAutorelease(new WelldoneForm());
 }
 
 bool WelldoneForm::init() {

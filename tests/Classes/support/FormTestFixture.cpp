@@ -14,12 +14,7 @@ namespace game::test {
 TestForm* TestForm::create(WINDOW_ID id, bool backKey) {
     auto* form = new TestForm(id);
     form->setBackKeyEnabled(backKey);
-    if (!form->init()) {
-        form->release();
-        return nullptr;
-    }
-    form->autorelease();
-    return form;
+    return engine::initAndAutorelease(form);
 }
 
 void TestForm::closeForm(engine::Ref* sender) {

@@ -196,12 +196,7 @@ TEST_F(FormActionsTest, DelayShowNodeBreathesAfterwardsWhenAsked) {
 
 TEST_F(FormActionsTest, ButtonSquashesCallTheSelectorOfALiveFormOnly) {
     struct Probe : TestForm {
-        static Probe* make() {
-            auto* probe = new Probe();
-            probe->init();
-            probe->autorelease();
-            return probe;
-        }
+        static Probe* make() { return engine::initAndAutorelease(new Probe()); }
         void pressed() { ++presses; }
         int presses = 0;
 
