@@ -194,7 +194,6 @@ void VexoSDK::createBackingLayer(engine::Scene* scene, int x, int y, int width, 
     backingLayer_ = layer;
     scene->addChild(layer);
     layer->setLocalZOrder(BACKING_LAYER_Z);
-    backingParent_ = scene;
     layer->setPosition(
         scene->convertToNodeSpace(engine::Vec2(static_cast<float>(x), static_cast<float>(y))));
 }

@@ -10,7 +10,6 @@
 
 namespace engine {
 class LayerColor;
-class Node;
 class Scene;
 }  // namespace engine
 
@@ -120,7 +119,6 @@ class VexoSDK : public vexo::Singleton<VexoSDK, engine::Ref> {
     int retryCount_ = 0;
     // Owned by its scene; cleared by the layer's destruction when it still points at it.
     engine::LayerColor* backingLayer_ = nullptr;
-    engine::WeakRef<engine::Node> backingParent_;
     // The scene whose schedule will create the backing layer, while that is pending.
     engine::WeakRef<engine::Scene> pendingScene_;
     MessageBoxHooks messageBoxHooks_;

@@ -103,8 +103,6 @@ void GameScene::finishLoading() {
     if (removeWorkScreen()) {
         VexoSDK::getInstance()->hideBannerAD();
     }
-    showPopAd_ = true;
-
     const WorkScreenRow* row = findWorkScreenRow(currentId_);
     if (row == nullptr) {
         return;
@@ -123,9 +121,8 @@ void GameScene::finishLoading() {
     if (row->banner) {
         VexoSDK::getInstance()->showBannerAD();
     }
-    if (showPopAd_) {
-        VexoSDK::getInstance()->showPopAD();
-    }
+    // Every build of a listed screen asks for the interstitial.
+    VexoSDK::getInstance()->showPopAD();
 }
 
 void GameScene::addPopLayer(engine::Node* node, int zOrder) {

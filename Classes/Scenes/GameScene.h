@@ -78,6 +78,4 @@ class GameScene : public engine::Scene {
     engine::WeakRef<Form> workScreen_;
     engine::WeakRef<Form> hintOverlay_;
     engine::WeakRef<Form> navMenu_;
-    // Set at the start of each build; when set at its end the interstitial ad is asked for.
-    bool showPopAd_ = false;
 };

@@ -86,10 +86,6 @@ int AlertDialog::zOrderForMessage(int msgID) {
                                                                             : Z_ORDER_NORMAL;
 }
 
-bool AlertDialog::init() {
-    return Form::init();
-}
-
 void AlertDialog::show() {
     // A box closed before it was shown has reported already and stays off the screen.
     if (getParent() != nullptr || closing_) {
@@ -121,10 +117,6 @@ void AlertDialog::onEnter() {
         buildDialog();
     }
     VexoSDK::getInstance()->hideBannerAD();
-}
-
-void AlertDialog::onExit() {
-    Form::onExit();
 }
 
 void AlertDialog::buildDialog() {

@@ -47,9 +47,8 @@ class AlertDialog : public Form {
     static constexpr float NATIVE_AD_BOARD_Y = 0.73f;
     static constexpr float NATIVE_AD_BOARD_SCALE = 0.77f;
 
-    bool init() override;
+    // Builds the box the first time it enters the scene, then hides the banner.
     void onEnter() override;
-    void onExit() override;
     // Closes the box; the callback hears the stored button (No unless a button changed it).
     void closeForm(engine::Ref* sender) override;
 

@@ -31,10 +31,6 @@ WelldoneForm* WelldoneForm::create() {
     return engine::initAndAutorelease(new WelldoneForm());
 }
 
-bool WelldoneForm::init() {
-    return Form::init();
-}
-
 std::string WelldoneForm::animationNameForType(int type) {
     switch (type) {
         case WELLDONE_ANI_STEP:
@@ -55,10 +51,6 @@ void WelldoneForm::onEnter() {
         buildUI();
     }
     VexoSDK::getInstance()->hideBannerAD();
-}
-
-void WelldoneForm::onExit() {
-    Form::onExit();
 }
 
 void WelldoneForm::buildUI() {

@@ -27,9 +27,8 @@ class WelldoneForm : public Form {
     // Constructed, set up and autoreleased; null when the set-up fails.
     static WelldoneForm* create();
 
-    bool init() override;
+    // Builds the popup the first time it enters the scene, then hides the banner.
     void onEnter() override;
-    void onExit() override;
 
     virtual std::function<void()> getCallback() { return callback_; }
     virtual void setCallback(std::function<void()> callback) { callback_ = std::move(callback); }
