@@ -70,10 +70,14 @@ struct PlainLanes {
         return q;
     }
     static void storeQuad(uint32_t* p, Quad q) { std::memcpy(p, q.pixel, sizeof(q.pixel)); }
-    static bool isOpaque(Quad q) {
+    static bool isOpaqueQuad(Quad q) {
         return (q.pixel[0] & q.pixel[1] & q.pixel[2] & q.pixel[3]) >= 0xFF000000u;
     }
-    static bool isZero(Quad q) { return (q.pixel[0] | q.pixel[1] | q.pixel[2] | q.pixel[3]) == 0; }
+    static bool isZeroQuad(Quad q) {
+        return (q.pixel[0] | q.pixel[1] | q.pixel[2] | q.pixel[3]) == 0;
+    }
+    // Both pixels of an unpacked pair have alpha 255.
+    static bool isOpaquePair(V v) { return v.lane[3] == 255 && v.lane[7] == 255; }
     // Pixels 0 and 1, 2 and 3 unpacked; packed back as storePair does.
     static V lowPair(Quad q) { return pixels(q.pixel[0], q.pixel[1]); }
     static V highPair(Quad q) { return pixels(q.pixel[2], q.pixel[3]); }
@@ -186,13 +190,16 @@ struct Sse2Lanes {
     static void storeQuad(uint32_t* p, Quad q) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(p), q);
     }
-    static bool isOpaque(Quad q) {
+    static bool isOpaqueQuad(Quad q) {
         const Quad full =
             _mm_cmpeq_epi32(_mm_or_si128(q, _mm_set1_epi32(0x00FFFFFF)), _mm_set1_epi32(-1));
         return _mm_movemask_epi8(full) == 0xFFFF;
     }
-    static bool isZero(Quad q) {
+    static bool isZeroQuad(Quad q) {
         return _mm_movemask_epi8(_mm_cmpeq_epi32(q, _mm_setzero_si128())) == 0xFFFF;
+    }
+    static bool isOpaquePair(V v) {
+        return (_mm_movemask_epi8(_mm_cmpeq_epi16(v, _mm_set1_epi16(255))) & 0xC0C0) == 0xC0C0;
     }
     static V lowPair(Quad q) { return _mm_unpacklo_epi8(q, _mm_setzero_si128()); }
     static V highPair(Quad q) { return _mm_unpackhi_epi8(q, _mm_setzero_si128()); }
@@ -230,6 +237,13 @@ using Lanes = PlainLanes;
 template <class L>
 inline typename L::V mul255(typename L::V x, typename L::V y) {
     return L::mulHigh(L::add(L::mulLow(x, y), L::splat(128)), L::splat(257));
+}
+
+// Premultiplied source over destination: src + dst * (255 - srcAlpha) / 255, saturated when
+// packed.
+template <class L>
+inline typename L::V over(typename L::V src, typename L::V dst) {
+    return L::add(src, mul255<L>(dst, L::sub(L::splat(255), L::alphas(src))));
 }
 
 // Bilinear filtering in two steps on texels given as their bytes times 257 (`pixelsTimes257`), with

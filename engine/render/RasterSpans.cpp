@@ -1,5 +1,5 @@
-// Span loops of the rasteriser. Each loop is specialised for one case so that the per-pixel work
-// is a few integer operations.
+// Span loops of the rasteriser apart from linear sampling: nearest sampling, tinting, blending.
+// Each loop is specialised for one case so that the per-pixel work is a few vector operations.
 #include "engine/render/RasterSpans.h"
 
 #include <algorithm>
@@ -93,15 +93,10 @@ inline void forEachQuad(uint32_t* dst, const uint32_t* src, int count, Op op, Sc
     }
 }
 
-// src + dst * (255 - srcAlpha) / 255 on a pixel pair, saturated when packed.
-inline V overPair(V src, V dst) {
-    return Lanes::add(src, mul255<Lanes>(dst, Lanes::sub(Lanes::splat(255), Lanes::alphas(src))));
-}
-
 inline uint32_t overPixel(uint32_t src, uint32_t dst) {
     return pixelA(src) == 255
                ? src
-               : Lanes::first(overPair(Lanes::pixels(src, 0), Lanes::pixels(dst, 0)));
+               : Lanes::first(over<Lanes>(Lanes::pixels(src, 0), Lanes::pixels(dst, 0)));
 }
 
 // Over, with each source pixel first multiplied by `tint` when Tint.
@@ -113,18 +108,18 @@ void blendOverSpan(uint32_t* dst, const uint32_t* src, int count, uint32_t tint)
     int i = 0;
     for (; i + 3 < count; i += 4) {
         const Quad s = Lanes::loadQuad(src + i);
-        if (!Tint && Lanes::isOpaque(s)) {
+        if (!Tint && Lanes::isOpaqueQuad(s)) {
             // Opaque: the source replaces.
             Lanes::storeQuad(dst + i, s);
             continue;
         }
-        if (Lanes::isZero(s)) {
+        if (Lanes::isZeroQuad(s)) {
             continue;
         }
         const Quad d = Lanes::loadQuad(dst + i);
         Lanes::storeQuad(dst + i,
-                         Lanes::pack(overPair(tinted(Lanes::lowPair(s)), Lanes::lowPair(d)),
-                                     overPair(tinted(Lanes::highPair(s)), Lanes::highPair(d))));
+                         Lanes::pack(over<Lanes>(tinted(Lanes::lowPair(s)), Lanes::lowPair(d)),
+                                     over<Lanes>(tinted(Lanes::highPair(s)), Lanes::highPair(d))));
     }
     for (; i < count; ++i) {
         const uint32_t p = Tint ? Lanes::first(tinted(Lanes::pixels(src[i], 0))) : src[i];
@@ -182,188 +177,6 @@ void blendSpanWith(BlendKind kind, BlendFunc blend, uint32_t* dst, const uint32_
     }
 }
 
-// --- linear sampling ---------------------------------------------------------------------
-// The general path takes every pixel through clamping or wrapping; the fast path runs over
-// pieces of a span whose samples all fall inside the bounds, stepping 16.16 coordinates and
-// filtering two pixels per pass. Both filter with blendRows / blendColumns.
-
-// One filtered pixel from its four texels and 16-bit fractions.
-inline uint32_t linearPixel(uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11, uint32_t fx,
-                            uint32_t fy) {
-    const V columns =
-        blendRows<Lanes>(Lanes::pixelsTimes257(p00, p01), Lanes::pixelsTimes257(p10, p11),
-                         Lanes::splat(~fy), Lanes::splat(fy));
-    return Lanes::first(blendColumns<Lanes>(columns, Lanes::halves(~fx, fx)));
-}
-
-void linearGeneral(const TexelSource& src, int64_t s, int64_t t, int64_t ds, int64_t dt, int count,
-                   uint32_t* out) {
-    for (int i = 0; i < count; ++i, s += ds, t += dt) {
-        const int64_t ix = s >> 32;
-        const int64_t iy = t >> 32;
-        const int x0 = sampleX(src, ix);
-        const int x1 = sampleX(src, ix + 1);
-        const uint32_t* row0 = src.texels + static_cast<size_t>(sampleY(src, iy)) * src.width;
-        const uint32_t* row1 = src.texels + static_cast<size_t>(sampleY(src, iy + 1)) * src.width;
-        out[i] = linearPixel(row0[x0], row0[x1], row1[x0], row1[x1], static_cast<uint32_t>(s) >> 16,
-                             static_cast<uint32_t>(t) >> 16);
-    }
-}
-
-// A run whose four texels stay inside the texture for every pixel. Coordinates are 16.16 texel
-// positions of the lower-left sample. `Turned`: the texel row changes along the span.
-template <bool Turned>
-void linearRun(const uint32_t* texels, int stride, int64_t s, int64_t t, int64_t ds, int64_t dt,
-               int count, uint32_t* out) {
-    const int64_t pitch = stride;
-    auto texelAt = [texels, pitch](int64_t x, int64_t y) {
-        return texels + (y >> 16) * pitch + (x >> 16);
-    };
-    auto fraction = [](int64_t v) { return static_cast<uint32_t>(v); };
-    // Weights of pixels A and B of each pass, stepped modulo 2^16 as the coordinates' low
-    // halves are: [1 - fx, fx] for the columns, fy and 1 - fy for the rows.
-    V weightsA = Lanes::halves(~fraction(s), fraction(s));
-    V weightsB = Lanes::halves(~fraction(s + ds), fraction(s + ds));
-    const V stepX = Lanes::halves(fraction(-2 * ds), fraction(2 * ds));
-    V fyA = Lanes::splat(fraction(t));
-    V inverseFyA = Lanes::invert(fyA);
-    V fyB = Lanes::splat(fraction(t + dt));
-    V inverseFyB = Lanes::invert(fyB);
-    const V stepY = Lanes::splat(fraction(2 * dt));
-    int64_t s1 = s + ds;
-    int64_t t1 = t + dt;
-    int i = 0;
-    for (; i + 1 < count; i += 2) {
-        const uint32_t* a = texelAt(s, t);
-        const uint32_t* b = texelAt(s1, t1);
-        const V columnsA = blendRows<Lanes>(Lanes::loadPairTimes257(a),
-                                            Lanes::loadPairTimes257(a + pitch), inverseFyA, fyA);
-        const V columnsB =
-            blendRows<Lanes>(Lanes::loadPairTimes257(b), Lanes::loadPairTimes257(b + pitch),
-                             Turned ? inverseFyB : inverseFyA, Turned ? fyB : fyA);
-        Lanes::storePair(out + i, blendColumns<Lanes>(columnsA, weightsA, columnsB, weightsB));
-        s += 2 * ds;
-        s1 += 2 * ds;
-        weightsA = Lanes::add(weightsA, stepX);
-        weightsB = Lanes::add(weightsB, stepX);
-        if constexpr (Turned) {
-            t += 2 * dt;
-            t1 += 2 * dt;
-            fyA = Lanes::add(fyA, stepY);
-            inverseFyA = Lanes::sub(inverseFyA, stepY);
-            fyB = Lanes::add(fyB, stepY);
-            inverseFyB = Lanes::sub(inverseFyB, stepY);
-        }
-    }
-    if (i < count) {
-        const uint32_t* p = texelAt(s, t);
-        out[i] = linearPixel(p[0], p[1], p[pitch], p[pitch + 1], fraction(s), fraction(t));
-    }
-}
-
-// Pieces of a span for the fast path are at most this long: their 16.16 step drifts from the
-// exact 32.32 one by under 2^-16 texel per pixel.
-constexpr int LINEAR_PIECE = 64;
-// Sides up to this keep 16.16 coordinates in range.
-constexpr int LINEAR_FAST_MAX_SIDE = 16384;
-
-struct LinearSpan {
-    const TexelSource& src;
-    int64_t s, t, ds, dt;
-    uint32_t* out;
-};
-
-inline int64_t floorDiv(int64_t a, int64_t b) {
-    const int64_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-
-// The lower-left sample's texel index along one axis stays in [lo, hi] from the first to the
-// last pixel (16.16 positions; the index is monotonic along the span). For a repeating axis the
-// run is moved by whole periods into the texture first; `shift` returns that move (16.16).
-inline bool axisInside(int64_t first, int64_t last, bool repeat, int minIndex, int maxIndex,
-                       int size, int64_t& shift) {
-    shift = 0;
-    int64_t lo = minIndex;
-    int64_t hi = maxIndex - 1;
-    if (repeat) {
-        shift = floorDiv(first >> 16, size) * size * 65536;
-        lo = 0;
-        hi = size - 2;
-    }
-    const int64_t a = (first - shift) >> 16;
-    const int64_t b = (last - shift) >> 16;
-    return a >= lo && a <= hi && b >= lo && b <= hi;
-}
-
-void linearPiece(const LinearSpan& span, int begin, int count) {
-    const TexelSource& src = span.src;
-    const int64_t s = (span.s + span.ds * begin) >> 16;
-    const int64_t t = (span.t + span.dt * begin) >> 16;
-    const int64_t ds = span.ds >> 16;
-    const int64_t dt = span.dt >> 16;
-    int64_t shiftS = 0;
-    int64_t shiftT = 0;
-    if (count >= 2 &&
-        axisInside(s, s + ds * (count - 1), src.repeatS, src.minX, src.maxX, src.width, shiftS) &&
-        axisInside(t, t + dt * (count - 1), src.repeatT, src.minY, src.maxY, src.height, shiftT)) {
-        if (span.dt == 0) {
-            linearRun<false>(src.texels, src.width, s - shiftS, t - shiftT, ds, 0, count,
-                             span.out + begin);
-        } else {
-            linearRun<true>(src.texels, src.width, s - shiftS, t - shiftT, ds, dt, count,
-                            span.out + begin);
-        }
-        return;
-    }
-    if (count <= 2) {
-        linearGeneral(src, span.s + span.ds * begin, span.t + span.dt * begin, span.ds, span.dt,
-                      count, span.out + begin);
-        return;
-    }
-    // A piece crossing the bounds (the ends of a clamped span, a seam of a repeating one):
-    // halves until the inside parts are found.
-    const int half = count / 2;
-    linearPiece(span, begin, half);
-    linearPiece(span, begin + half, count - half);
-}
-
-// The span's own coordinates: the lower-left sample of each pixel.
-void fetchLinearFrom(const TexelSource& src, int64_t s, int64_t t, int64_t ds, int64_t dt,
-                     int count, uint32_t* out) {
-    if (src.width > LINEAR_FAST_MAX_SIDE || src.height > LINEAR_FAST_MAX_SIDE) {
-        linearGeneral(src, s, t, ds, dt, count, out);
-        return;
-    }
-    // Clamped axes: the pixels whose four texels lie inside the bounds form one run (the span
-    // is a line); usually only a pixel or two at each end is outside it.
-    int first = 0;
-    int last = count;
-    if (!src.repeatS || !src.repeatT) {
-        auto inside = [&](int i) {
-            const int64_t x = (s + ds * i) >> 32;
-            const int64_t y = (t + dt * i) >> 32;
-            return (src.repeatS || (x >= src.minX && x < src.maxX)) &&
-                   (src.repeatT || (y >= src.minY && y < src.maxY));
-        };
-        while (first < count && !inside(first)) {
-            ++first;
-        }
-        while (last > first && !inside(last - 1)) {
-            --last;
-        }
-    }
-    linearGeneral(src, s, t, ds, dt, first, out);
-    linearGeneral(src, s + ds * last, t + dt * last, ds, dt, count - last, out + last);
-    const LinearSpan span{src, s, t, ds, dt, out};
-    for (int begin = first; begin < last; begin += LINEAR_PIECE) {
-        linearPiece(span, begin, std::min(LINEAR_PIECE, last - begin));
-    }
-}
-
-// Samples sit half a texel down-left of the pixel's texel coordinate.
-constexpr int64_t HALF_TEXEL = int64_t{1} << 31;
-
 }  // namespace
 
 void fetchNearest(const TexelSource& src, int64_t s, int64_t t, int64_t ds, int64_t dt, int count,
@@ -407,21 +220,6 @@ void fetchNearest(const TexelSource& src, int64_t s, int64_t t, int64_t ds, int6
         const int y = sampleY(src, static_cast<int>(t >> 32));
         out[i] = texels[static_cast<size_t>(y) * width + x];
     }
-}
-
-void fetchLinear(const TexelSource& src, int64_t s, int64_t t, int64_t ds, int64_t dt, int count,
-                 uint32_t* out) {
-    fetchLinearFrom(src, s - HALF_TEXEL, t - HALF_TEXEL, ds, dt, count, out);
-}
-
-void fetchLinearGeneral(const TexelSource& src, int64_t s, int64_t t, int64_t ds, int64_t dt,
-                        int count, uint32_t* out) {
-    linearGeneral(src, s - HALF_TEXEL, t - HALF_TEXEL, ds, dt, count, out);
-}
-
-void fetchRow(const TexelSource& src, int x, int y, int count, uint32_t* out) {
-    std::memcpy(out, src.texels + static_cast<size_t>(y) * src.width + x,
-                static_cast<size_t>(count) * sizeof(uint32_t));
 }
 
 void modulateSpan(uint32_t* pixels, int count, uint32_t color) {

@@ -1,5 +1,5 @@
 // The rasteriser's inner loops: fetch a span of texels, tint it, and blend it into a row.
-// Internal to engine/render; no virtual calls and no allocation per pixel.
+// Internal to engine/render (RasterSpans.cpp, LinearSpans.cpp); nothing allocates per pixel.
 #pragma once
 
 #include <cstdint>
@@ -30,8 +30,9 @@ void fetchLinear(const TexelSource& src, int64_t s, int64_t t, int64_t ds, int64
 // The same samples with every pixel clamped or wrapped on its own (exact 32.32 steps).
 void fetchLinearGeneral(const TexelSource& src, int64_t s, int64_t t, int64_t ds, int64_t dt,
                         int count, uint32_t* out);
-// Copies count texels of row `y` from column `x` (the caller keeps the run inside the bounds).
-void fetchRow(const TexelSource& src, int x, int y, int count, uint32_t* out);
+// fetchLinear, then blendOverTinted into dst, without the row in between.
+void drawLinearOver(const TexelSource& src, int64_t s, int64_t t, int64_t ds, int64_t dt, int count,
+                    uint32_t tint, uint32_t* dst);
 
 // Multiplies each pixel by a premultiplied colour.
 void modulateSpan(uint32_t* pixels, int count, uint32_t color);

@@ -82,25 +82,41 @@ void narrowSpan(int& lo, int& hi, double estimateLo, double estimateHi, Inside i
     hi = h;
 }
 
-// Pixels i in [lo, hi] whose centre gives f = f0 + df * i with 0 <= f < 1; `inverseDf` is
-// 1 / df, or 0 when df is (nearly) zero.
-void spanInUnitRange(double f0, double df, double inverseDf, int& lo, int& hi) {
-    auto inside = [f0, df](int i) {
-        const double f = f0 + df * i;
-        return f >= 0.0 && f < 1.0;
-    };
-    if (inverseDf == 0.0) {
-        if (!inside(lo)) {
-            hi = lo - 1;
+// Pixels i in [lo, hi] whose centre gives u = u0 + du * i and v = v0 + dv * i both in [0, 1);
+// `inverseDu` is 1 / du, or 0 when du is (nearly) zero, and the same for v.
+void spanInUnitSquare(double u0, double du, double inverseDu, double v0, double dv,
+                      double inverseDv, int& lo, int& hi) {
+    auto unit = [](double f) { return f >= 0.0 && f < 1.0; };
+    auto inside = [=](int i) { return unit(u0 + du * i) && unit(v0 + dv * i); };
+    double estimateLo = -1e18;
+    double estimateHi = 1e18;
+    // Where f0 + df * i crosses 0 and 1.
+    auto narrowTo = [&](double f0, double inverseDf) {
+        double e0 = -f0 * inverseDf;
+        double e1 = (1.0 - f0) * inverseDf;
+        if (e0 > e1) {
+            std::swap(e0, e1);
         }
-        return;
+        estimateLo = std::max(estimateLo, e0);
+        estimateHi = std::min(estimateHi, e1);
+    };
+    if (inverseDu == 0.0) {
+        if (!unit(u0 + du * lo)) {
+            hi = lo - 1;
+            return;
+        }
+    } else {
+        narrowTo(u0, inverseDu);
     }
-    double e0 = -f0 * inverseDf;
-    double e1 = (1.0 - f0) * inverseDf;
-    if (e0 > e1) {
-        std::swap(e0, e1);
+    if (inverseDv == 0.0) {
+        if (!unit(v0 + dv * lo)) {
+            hi = lo - 1;
+            return;
+        }
+    } else {
+        narrowTo(v0, inverseDv);
     }
-    narrowSpan(lo, hi, e0, e1, inside);
+    narrowSpan(lo, hi, estimateLo, estimateHi, inside);
 }
 
 double inverseStep(double df) {
@@ -161,6 +177,8 @@ struct Renderer::SpanOutput {
     BlendKind kind = BlendKind::Over;
     BlendFunc blend;
     bool stencilTest = false;
+    // (ONE, ONE_MINUS_SRC_ALPHA) straight into the colour, no stencil: the fused loops.
+    bool isPlainOver() const { return !stencilWrite && !stencilTest && kind == BlendKind::Over; }
 };
 
 void Renderer::setTarget(uint32_t* pixels, int width, int height) {
@@ -334,7 +352,7 @@ Renderer::SpanOutput Renderer::makeOutput(BlendFunc blend) {
 void Renderer::writeSpan(int y, int x0, int count, const uint32_t* src, uint32_t tint,
                          const SpanOutput& out) {
     const size_t offset = static_cast<size_t>(y) * width_ + x0;
-    const bool overFast = !out.stencilWrite && !out.stencilTest && out.kind == BlendKind::Over;
+    const bool overFast = out.isPlainOver();
     if (tint != 0xFFFFFFFFu && !overFast) {
         uint32_t* scratch = scratch_.data();
         if (src != scratch) {
@@ -467,16 +485,14 @@ void Renderer::drawQuad(const TexturedQuad& q) {
     const double inverseB = inverseStep(toUnit.b);
     const int64_t ds = toFixed(toTexel.a);
     const int64_t dt = toFixed(toTexel.b);
+    const bool plainOver = out.isPlainOver();
 
     for (int y = rowBegin; y < rowEnd; ++y) {
         const double py = y + 0.5;
         int lo = colBegin;
         int hi = colEnd - 1;
-        spanInUnitRange(toUnit.a * 0.5 + toUnit.c * py + toUnit.tx, toUnit.a, inverseA, lo, hi);
-        if (lo > hi) {
-            continue;
-        }
-        spanInUnitRange(toUnit.b * 0.5 + toUnit.d * py + toUnit.ty, toUnit.b, inverseB, lo, hi);
+        spanInUnitSquare(toUnit.a * 0.5 + toUnit.c * py + toUnit.tx, toUnit.a, inverseA,
+                         toUnit.b * 0.5 + toUnit.d * py + toUnit.ty, toUnit.b, inverseB, lo, hi);
         if (lo > hi) {
             continue;
         }
@@ -493,6 +509,11 @@ void Renderer::drawQuad(const TexturedQuad& q) {
                 const double px = lo + 0.5;
                 const int64_t s = toFixed(toTexel.a * px + toTexel.c * py + toTexel.tx);
                 const int64_t t = toFixed(toTexel.b * px + toTexel.d * py + toTexel.ty);
+                if (linear && !exactRows && plainOver) {
+                    drawLinearOver(source, s, t, ds, dt, count, color,
+                                   pixels_ + static_cast<size_t>(y) * width_ + lo);
+                    continue;
+                }
                 if (linear && !exactRows) {
                     fetchLinear(source, s, t, ds, dt, count, scratch);
                 } else {

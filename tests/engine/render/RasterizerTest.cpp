@@ -293,8 +293,8 @@ TEST(Rasterizer, FastBlendLoopsMatchTheReference) {
 }
 
 // Rows of a turned, scaled, half-transparent sprite over a noisy texture, sampled linearly with
-// clamp and with repeat: the fast span loops (16.16 steps, two pixels a pass, the tint folded
-// into the blend) against every pixel clamped or wrapped on its own, tinted, then blended by
+// clamp and with repeat: the fast span loops (16.16 steps, two pixels a pass, tinted and blended
+// in the same loop) against every pixel clamped or wrapped on its own, tinted, then blended by
 // the reference formula.
 TEST(Rasterizer, FastLinearSpansAgreeWithTheGeneralPath) {
     constexpr int W = 37, H = 29;
@@ -346,7 +346,7 @@ TEST(Rasterizer, FastLinearSpansAgreeWithTheGeneralPath) {
                 fastOut[i] = generalOut[i] = texels[(i * 7 + y) % texels.size()];
             }
             render_detail::fetchLinear(src, s, t, ds, dt, ROW, fast.data());
-            render_detail::blendOverTinted(fastOut.data(), fast.data(), ROW, tint);
+            render_detail::drawLinearOver(src, s, t, ds, dt, ROW, tint, fastOut.data());
             render_detail::fetchLinearGeneral(src, s, t, ds, dt, ROW, general.data());
             std::vector<uint32_t> tinted = general;
             render_detail::modulateSpan(tinted.data(), ROW, tint);
@@ -419,8 +419,9 @@ std::vector<uint16_t> runLaneOperations(const uint32_t (&p)[4], uint32_t f, uint
                                 p[3] | (f & 0xFF000000u)};
     const uint32_t zero[4] = {0, 0, 0, f & 0x01010101u};
     lanes.insert(lanes.end(),
-                 {static_cast<uint16_t>(L::first(b)), L::isOpaque(quad), L::isZero(quad),
-                  L::isOpaque(L::loadQuad(opaque)), L::isZero(L::loadQuad(zero))});
+                 {static_cast<uint16_t>(L::first(b)), L::isOpaqueQuad(quad), L::isZeroQuad(quad),
+                  L::isOpaqueQuad(L::loadQuad(opaque)), L::isZeroQuad(L::loadQuad(zero)),
+                  L::isOpaquePair(a), L::isOpaquePair(L::lowPair(L::loadQuad(opaque)))});
     return lanes;
 }
 
