@@ -36,10 +36,15 @@ GLContextAttrs GLView::getGLContextAttrs() {
 
 GLView::GLView(const std::string& name, const Size& frameSize)
     : name_(name), frameSize_(DEFAULT_FRAME_SIZE) {
-    setFrameSize(frameSize.width, frameSize.height);
+    // Not the virtual setter: a window subclass is not built yet.
+    resizeFrame(frameSize.width, frameSize.height);
 }
 
 void GLView::setFrameSize(float width, float height) {
+    resizeFrame(width, height);
+}
+
+void GLView::resizeFrame(float width, float height) {
     if (!(width > 0.0f) || !(height > 0.0f)) {
         logWarning("scene", "view \"%s\": frame size %g x %g refused, keeping %g x %g",
                    name_.c_str(), width, height, frameSize_.width, frameSize_.height);

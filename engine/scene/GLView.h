@@ -72,6 +72,7 @@ class GLView : public Ref {
     ~GLView() override = default;
 
   private:
+    void resizeFrame(float width, float height);
     void updateScale();
 
     std::string name_;
