@@ -105,8 +105,8 @@ void Node::insertChild(Node* child, int localZOrder) {
     child->parent_ = this;
     child->localZOrder_ = localZOrder;
     drawOrderDirty_ = true;
-    child->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
-    child->updateDisplayedColor(cascadeColor_ ? displayedColor_ : Color3B::WHITE);
+    child->updateDisplayedOpacity(opacityForChildren());
+    child->updateDisplayedColor(colorForChildren());
     if (running_) {
         child->onEnter();
     }
@@ -221,17 +221,23 @@ void Node::setLocalZOrder(int z) {
     }
 }
 
+uint8_t Node::opacityForChildren() const {
+    return cascadeOpacity_ ? displayedOpacity_ : 255;
+}
+
+Color3B Node::colorForChildren() const {
+    return cascadeColor_ ? displayedColor_ : Color3B::WHITE;
+}
+
 void Node::setOpacity(uint8_t opacity) {
     opacity_ = opacity;
-    const bool inherits = parent_ && parent_->cascadeOpacity_;
-    updateDisplayedOpacity(inherits ? parent_->displayedOpacity_ : 255);
+    updateDisplayedOpacity(parent_ ? parent_->opacityForChildren() : 255);
 }
 
 void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
     displayedOpacity_ = multiplyChannel(opacity_, parentOpacity);
-    const uint8_t passed = cascadeOpacity_ ? displayedOpacity_ : 255;
     for (Node* child : children_) {
-        child->updateDisplayedOpacity(passed);
+        child->updateDisplayedOpacity(opacityForChildren());
     }
 }
 
@@ -240,25 +246,22 @@ void Node::setCascadeOpacityEnabled(bool enabled) {
         return;
     }
     cascadeOpacity_ = enabled;
-    const uint8_t passed = cascadeOpacity_ ? displayedOpacity_ : 255;
     for (Node* child : children_) {
-        child->updateDisplayedOpacity(passed);
+        child->updateDisplayedOpacity(opacityForChildren());
     }
 }
 
 void Node::setColor(const Color3B& color) {
     color_ = color;
-    const bool inherits = parent_ && parent_->cascadeColor_;
-    updateDisplayedColor(inherits ? parent_->displayedColor_ : Color3B::WHITE);
+    updateDisplayedColor(parent_ ? parent_->colorForChildren() : Color3B::WHITE);
 }
 
 void Node::updateDisplayedColor(const Color3B& parentColor) {
     displayedColor_ = {multiplyChannel(color_.r, parentColor.r),
                        multiplyChannel(color_.g, parentColor.g),
                        multiplyChannel(color_.b, parentColor.b)};
-    const Color3B passed = cascadeColor_ ? displayedColor_ : Color3B::WHITE;
     for (Node* child : children_) {
-        child->updateDisplayedColor(passed);
+        child->updateDisplayedColor(colorForChildren());
     }
 }
 
@@ -267,9 +270,8 @@ void Node::setCascadeColorEnabled(bool enabled) {
         return;
     }
     cascadeColor_ = enabled;
-    const Color3B passed = cascadeColor_ ? displayedColor_ : Color3B::WHITE;
     for (Node* child : children_) {
-        child->updateDisplayedColor(passed);
+        child->updateDisplayedColor(colorForChildren());
     }
 }
 

@@ -209,6 +209,9 @@ class Node : public Ref {
 
   private:
     void insertChild(Node* child, int localZOrder);
+    // What the children multiply in: the displayed value when cascading, else 255 / white.
+    uint8_t opacityForChildren() const;
+    Color3B colorForChildren() const;
     void detachChild(Node* child, bool cleanup);
     void markTransformDirty() { transformDirty_ = true; }
     static Scheduler* scheduler();
