@@ -87,6 +87,14 @@ bool javaResultMatches(JavaSignature signature, const JavaValue& result) {
     return false;
 }
 
+std::string javaMethodName(std::string_view className, std::string_view methodName,
+                           std::string_view signature) {
+    std::string name;
+    name.reserve(className.size() + methodName.size() + signature.size() + 1);
+    name.append(className).append(".").append(methodName).append(signature);
+    return name;
+}
+
 JavaBridge* JavaBridge::getInstance() {
     static NativeJavaBridge fallback;
     JavaBridge* bridge = bridgeSlot();
@@ -125,8 +133,8 @@ std::optional<JavaValue> JavaBridge::run(const JavaCall& call) {
         return std::nullopt;
     }
     if (result.status == JavaCallStatus::NotFound) {
-        std::string method = std::string(call.className) + "." + std::string(call.methodName) +
-                             std::string(javaSignatureText(call.signature));
+        std::string method =
+            javaMethodName(call.className, call.methodName, javaSignatureText(call.signature));
         std::lock_guard lock(reportedMutex_);
         if (reportedMissing_.insert(method).second) {
             logWarning(TAG, "host method %s not found: its calls do nothing", method.c_str());

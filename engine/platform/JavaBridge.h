@@ -30,6 +30,9 @@ std::string_view javaSignatureText(JavaSignature signature);
 // Whether `arguments` are what the signature takes, and `result` what it returns.
 bool javaArgumentsMatch(JavaSignature signature, std::span<const JavaValue> arguments);
 bool javaResultMatches(JavaSignature signature, const JavaValue& result);
+// "class.method(signature)": how log lines and the native table name a host method.
+std::string javaMethodName(std::string_view className, std::string_view methodName,
+                           std::string_view signature);
 
 struct JavaCall {
     std::string_view className;  // with slashes: "org/velunor/AppActivity"

@@ -5,18 +5,6 @@
 
 namespace engine {
 
-namespace {
-
-std::string methodKey(std::string_view className, std::string_view methodName,
-                      std::string_view signature) {
-    std::string key;
-    key.reserve(className.size() + methodName.size() + signature.size() + 1);
-    key.append(className).append(".").append(methodName).append(signature);
-    return key;
-}
-
-}  // namespace
-
 void NativeJavaBridge::registerMethod(std::string_view className, std::string_view methodName,
                                       std::string_view signature, Handler handler) {
     const bool supported = parseJavaSignature(signature).has_value();
@@ -25,22 +13,22 @@ void NativeJavaBridge::registerMethod(std::string_view className, std::string_vi
     if (!supported || !handler) {
         return;
     }
-    methods_[methodKey(className, methodName, signature)] = std::move(handler);
+    methods_[javaMethodName(className, methodName, signature)] = std::move(handler);
 }
 
 void NativeJavaBridge::unregisterMethod(std::string_view className, std::string_view methodName,
                                         std::string_view signature) {
-    methods_.erase(methodKey(className, methodName, signature));
+    methods_.erase(javaMethodName(className, methodName, signature));
 }
 
 bool NativeJavaBridge::hasMethod(std::string_view className, std::string_view methodName,
                                  std::string_view signature) const {
-    return methods_.contains(methodKey(className, methodName, signature));
+    return methods_.contains(javaMethodName(className, methodName, signature));
 }
 
 JavaCallResult NativeJavaBridge::invoke(const JavaCall& call) {
     const std::string_view signature = javaSignatureText(call.signature);
-    auto method = methods_.find(methodKey(call.className, call.methodName, signature));
+    auto method = methods_.find(javaMethodName(call.className, call.methodName, signature));
     calls_.push_back({std::string(call.className), std::string(call.methodName),
                       std::string(signature),
                       std::vector<JavaValue>(call.arguments.begin(), call.arguments.end()),

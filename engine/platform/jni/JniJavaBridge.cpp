@@ -82,24 +82,23 @@ JavaCallResult JniJavaBridge::invoke(const JavaCall& call) {
     const std::string className(call.className);
     const std::string methodName(call.methodName);
     const std::string signature(javaSignatureText(call.signature));
+    const std::string method = javaMethodName(className, methodName, signature);
     if (!env) {
-        logError(TAG, "host method %s.%s%s: this thread cannot reach the JVM", className.c_str(),
-                 methodName.c_str(), signature.c_str());
+        logError(TAG, "host method %s: this thread cannot reach the JVM", method.c_str());
         return {JavaCallStatus::Failed, {}};
     }
     // Every local reference of the call goes with this frame, also on threads that stay attached.
     if (env->PushLocalFrame(16) != JNI_OK) {
         env->ExceptionClear();
-        logError(TAG, "host method %s.%s%s: the JVM is out of memory", className.c_str(),
-                 methodName.c_str(), signature.c_str());
+        logError(TAG, "host method %s: the JVM is out of memory", method.c_str());
         return {JavaCallStatus::Failed, {}};
     }
     JavaCallResult result{JavaCallStatus::NotFound, {}};
     jclass hostClass = env->FindClass(className.c_str());
-    jmethodID method =
+    jmethodID methodId =
         hostClass ? env->GetStaticMethodID(hostClass, methodName.c_str(), signature.c_str())
                   : nullptr;
-    if (!method) {
+    if (!methodId) {
         env->ExceptionClear();
         env->PopLocalFrame(nullptr);
         return result;
@@ -107,23 +106,23 @@ JavaCallResult JniJavaBridge::invoke(const JavaCall& call) {
     result.status = JavaCallStatus::Done;
     switch (call.signature) {
         case JavaSignature::Void:
-            env->CallStaticVoidMethod(hostClass, method);
+            env->CallStaticVoidMethod(hostClass, methodId);
             break;
         case JavaSignature::Boolean:
-            result.value = env->CallStaticBooleanMethod(hostClass, method) != JNI_FALSE;
+            result.value = env->CallStaticBooleanMethod(hostClass, methodId) != JNI_FALSE;
             break;
         case JavaSignature::String: {
-            auto text = static_cast<jstring>(env->CallStaticObjectMethod(hostClass, method));
+            auto text = static_cast<jstring>(env->CallStaticObjectMethod(hostClass, methodId));
             result.value = env->ExceptionCheck() ? std::string() : jni::toUtf8(env, text);
             break;
         }
         case JavaSignature::VoidWithString:
             if (jstring text = jni::newString(env, std::get<std::string>(call.arguments[0]))) {
-                env->CallStaticVoidMethod(hostClass, method, text);
+                env->CallStaticVoidMethod(hostClass, methodId, text);
             }
             break;
         case JavaSignature::VoidWithFourInts:
-            env->CallStaticVoidMethod(hostClass, method, std::get<int32_t>(call.arguments[0]),
+            env->CallStaticVoidMethod(hostClass, methodId, std::get<int32_t>(call.arguments[0]),
                                       std::get<int32_t>(call.arguments[1]),
                                       std::get<int32_t>(call.arguments[2]),
                                       std::get<int32_t>(call.arguments[3]));
@@ -131,8 +130,8 @@ JavaCallResult JniJavaBridge::invoke(const JavaCall& call) {
     }
     if (env->ExceptionCheck()) {
         const std::string what = takeException(env);
-        logWarning(TAG, "host method %s.%s%s threw %s: the caller's default is used",
-                   className.c_str(), methodName.c_str(), signature.c_str(), what.c_str());
+        logWarning(TAG, "host method %s threw %s: the caller's default is used", method.c_str(),
+                   what.c_str());
         result = {JavaCallStatus::Failed, {}};
     }
     env->PopLocalFrame(nullptr);
