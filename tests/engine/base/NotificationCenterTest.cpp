@@ -44,6 +44,12 @@ class NotificationCenterTest : public ::testing::Test {
     }
     // A fresh observer owned by the test; released by the test or by its owner.
     Observer* make(bool removesItself = true) { return new Observer(&destroyed, removesItself); }
+    // A fresh observer whose only owner is the returned pointer.
+    RefPtr<Observer> held() {
+        RefPtr<Observer> observer(make());
+        observer->release();
+        return observer;
+    }
 
     NotificationCenter* centre = NotificationCenter::getInstance();
     int destroyed = 0;
@@ -51,10 +57,7 @@ class NotificationCenterTest : public ::testing::Test {
 };
 
 TEST_F(NotificationCenterTest, DeliversToObserversOfTheNameInRegistrationOrder) {
-    RefPtr<Observer> a(make()), b(make()), c(make());
-    for (Observer* o : {a.get(), b.get(), c.get()}) {
-        o->release();  // the RefPtr is the only owner now
-    }
+    const RefPtr<Observer> a = held(), b = held(), c = held();
     centre->addObserver(
         b.get(), [&](Ref*) { calls.push_back("b"); }, "open");
     centre->addObserver(
@@ -68,8 +71,7 @@ TEST_F(NotificationCenterTest, DeliversToObserversOfTheNameInRegistrationOrder) 
 }
 
 TEST_F(NotificationCenterTest, PayloadsArriveAsBoxedValuesAndNullWhenNoneIsGiven) {
-    RefPtr<Observer> o(make());
-    o->release();
+    const RefPtr<Observer> o = held();
     std::vector<Ref*> seen;
     centre->addObserver(
         o.get(), [&](Ref* payload) { seen.push_back(payload); }, "coins");
@@ -86,9 +88,7 @@ TEST_F(NotificationCenterTest, PayloadsArriveAsBoxedValuesAndNullWhenNoneIsGiven
 }
 
 TEST_F(NotificationCenterTest, PayloadStaysAliveForEveryObserverOfThePost) {
-    RefPtr<Observer> first(make()), second(make());
-    first->release();
-    second->release();
+    const RefPtr<Observer> first = held(), second = held();
     Integer* payload = Integer::create(7);
     payload->retain();
     ReleasePool::current().drain();  // the test holds the only reference now
@@ -102,10 +102,7 @@ TEST_F(NotificationCenterTest, PayloadStaysAliveForEveryObserverOfThePost) {
 }
 
 TEST_F(NotificationCenterTest, HandlerRemovingALaterObserverAndAddingANewOne) {
-    RefPtr<Observer> a(make()), b(make()), c(make());
-    for (Observer* o : {a.get(), b.get(), c.get()}) {
-        o->release();
-    }
+    const RefPtr<Observer> a = held(), b = held(), c = held();
     centre->addObserver(
         a.get(),
         [&](Ref*) {
@@ -125,9 +122,7 @@ TEST_F(NotificationCenterTest, HandlerRemovingALaterObserverAndAddingANewOne) {
 }
 
 TEST_F(NotificationCenterTest, ObserverRemovedAndAddedAgainDuringAPostWaitsForTheNextPost) {
-    RefPtr<Observer> a(make()), b(make());
-    a->release();
-    b->release();
+    const RefPtr<Observer> a = held(), b = held();
     bool swapped = false;
     centre->addObserver(
         a.get(),
@@ -166,8 +161,7 @@ TEST_F(NotificationCenterTest, HandlerDestroyingItsOwnTargetsOwner) {
         owner->parts = {first, second};
         first->release();
         second->release();
-        RefPtr<Observer> bystander(make());
-        bystander->release();
+        RefPtr<Observer> bystander = held();
 
         centre->addObserver(
             first,
@@ -198,8 +192,7 @@ TEST_F(NotificationCenterTest, HandlerDestroyingItsOwnTargetsOwner) {
 }
 
 TEST_F(NotificationCenterTest, HandlerRemovingItselfAndReplacingItsHandlerWhileRunning) {
-    RefPtr<Observer> o(make());
-    o->release();
+    const RefPtr<Observer> o = held();
     std::string captured = "kept alive while it runs";
     centre->addObserver(
         o.get(),
@@ -217,9 +210,7 @@ TEST_F(NotificationCenterTest, HandlerRemovingItselfAndReplacingItsHandlerWhileR
 }
 
 TEST_F(NotificationCenterTest, AddingThePairAgainReplacesTheHandlerInPlace) {
-    RefPtr<Observer> a(make()), b(make());
-    a->release();
-    b->release();
+    const RefPtr<Observer> a = held(), b = held();
     centre->addObserver(
         a.get(), [&](Ref*) { calls.push_back("a1"); }, "n");
     centre->addObserver(
@@ -231,9 +222,7 @@ TEST_F(NotificationCenterTest, AddingThePairAgainReplacesTheHandlerInPlace) {
 }
 
 TEST_F(NotificationCenterTest, RemovalIsByTargetAndName) {
-    RefPtr<Observer> a(make()), b(make());
-    a->release();
-    b->release();
+    const RefPtr<Observer> a = held(), b = held();
     centre->addObserver(
         a.get(), [&](Ref*) { calls.push_back("a open"); }, "open");
     centre->addObserver(
@@ -252,9 +241,7 @@ TEST_F(NotificationCenterTest, RemovalIsByTargetAndName) {
 }
 
 TEST_F(NotificationCenterTest, NestedPostFromAHandlerIsDeliveredAtOnce) {
-    RefPtr<Observer> a(make()), b(make());
-    a->release();
-    b->release();
+    const RefPtr<Observer> a = held(), b = held();
     centre->addObserver(
         a.get(),
         [&](Ref*) {
@@ -270,9 +257,7 @@ TEST_F(NotificationCenterTest, NestedPostFromAHandlerIsDeliveredAtOnce) {
 }
 
 TEST_F(NotificationCenterTest, ResetDuringAPostStopsTheRestOfIt) {
-    RefPtr<Observer> a(make()), b(make());
-    a->release();
-    b->release();
+    const RefPtr<Observer> a = held(), b = held();
     centre->addObserver(
         a.get(), [&](Ref*) { centre->reset(); }, "n");
     centre->addObserver(
