@@ -35,7 +35,12 @@ Node::~Node() {
     }
     // A node dropped without clean-up still has its entries; they cannot outlive it.
     scheduler()->unscheduleAll(this);
-    for (Node* child : children_) {
+    // Let go of the list first: a child's destruction callback may look at this node, and must
+    // find no child that is already freed.
+    std::vector<Node*> children;
+    children.swap(children_);
+    drawOrder_.clear();
+    for (Node* child : children) {
         child->parent_ = nullptr;
         child->release();
     }

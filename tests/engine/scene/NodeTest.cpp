@@ -181,6 +181,26 @@ TEST_F(NodeTree, DestructionCallbackRunsOnceFromTheDestructor) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(NodeTree, AChildsDestructionCallbackSeesNoFreedSiblingInItsDyingParent) {
+    Node* parent = Node::create();
+    parent->retain();
+    Node* first = Node::create();
+    Node* second = Node::create();
+    first->setName("first");
+    parent->addChild(first);
+    parent->addChild(second);
+    std::vector<std::string> seen;
+    // A game's clean-up may walk the tree it was in, through a pointer it kept.
+    second->setDestructionCallback([&seen, parent] {
+        for (const Node* child : parent->getChildren()) {
+            seen.push_back(child->getName());
+        }
+    });
+    ReleasePool::current().drain();
+    parent->release();
+    EXPECT_TRUE(seen.empty()) << "the dying parent has let go of its children first";
+}
+
 TEST_F(NodeTree, GameDataIsStoredAsGiven) {
     Node* node = Node::create();
     EXPECT_FALSE(node->getGameData().has_value());
