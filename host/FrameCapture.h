@@ -4,8 +4,10 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/Image.h"
 
 namespace velunor::host {
 
@@ -15,6 +17,11 @@ class FrameCapture {
     bool draw() { return renderer_.drawFrame(); }
     // The last drawn frame: premultiplied RGBA bytes, bottom row first.
     const engine::FrameRenderer& lastFrame() const { return renderer_; }
+
+    // A picture name the host can write: a stem and the extension ".png" in any case.
+    static bool isPngFileName(std::string_view path) {
+        return path.size() > 4 && engine::imageFormatForPath(path) == engine::ImageFormat::Png;
+    }
 
     // Draws the frame now and writes it as PNG; the reason when that fails.
     std::optional<std::string> savePng(const std::string& path);

@@ -1,13 +1,14 @@
 // Reading the command line into HostOptions; every mistake is one usage line.
 #include "host/HostOptions.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <limits>
 #include <string_view>
+
+#include "host/FrameCapture.h"
 
 namespace velunor::host {
 namespace {
@@ -51,17 +52,6 @@ bool parseFrameSize(std::string_view text, FrameSize& out) {
     }
     out = {width, height};
     return true;
-}
-
-bool endsWithPng(std::string_view path) {
-    if (path.size() <= 4) {
-        return false;
-    }
-    std::string extension(path.substr(path.size() - 4));
-    for (char& c : extension) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return extension == ".png";
 }
 
 std::string inQuotes(std::string_view text) {
@@ -185,7 +175,7 @@ ParsedOptions parseHostOptions(std::span<const std::string> arguments) {
             }
         } else if (name == "--shot") {
             if (!(error = value(text))) {
-                if (endsWithPng(text)) {
+                if (FrameCapture::isPngFileName(text)) {
                     options.shotPath = text;
                 } else {
                     error = invalid(text, "a file name ending in .png");

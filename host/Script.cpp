@@ -1,7 +1,6 @@
 // Reading a script: one command a line, checked whole before anything runs.
 #include "host/Script.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +9,8 @@
 #include <iterator>
 #include <optional>
 #include <sstream>
+
+#include "host/FrameCapture.h"
 
 namespace velunor::host {
 namespace {
@@ -78,17 +79,6 @@ bool parseNumber(std::string_view word, double& out) {
     }
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), out);
     return error == std::errc() && end == word.data() + word.size() && std::isfinite(out);
-}
-
-bool hasPngExtension(std::string_view path) {
-    if (path.size() <= 4) {
-        return false;
-    }
-    std::string extension(path.substr(path.size() - 4));
-    for (char& c : extension) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return extension == ".png";
 }
 
 }  // namespace
@@ -192,7 +182,7 @@ ParsedScript parseScript(std::string_view text, std::string_view sourceName) {
                 command.text = rest;
                 break;
             case VerbInfo::Takes::FileName:
-                if (!hasPngExtension(rest)) {
+                if (!FrameCapture::isPngFileName(rest)) {
                     error = fail(std::string(word) + " takes a file name ending in .png");
                 }
                 command.text = rest;

@@ -4,6 +4,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cctype>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -23,18 +24,6 @@ constexpr const char* TAG = "render";
 
 bool validSize(int width, int height) {
     return width > 0 && height > 0 && width <= Image::MAX_SIDE && height <= Image::MAX_SIDE;
-}
-
-std::string lowerExtension(const std::string& path) {
-    const size_t dot = path.find_last_of('.');
-    const size_t slash = path.find_last_of('/');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
-        return {};
-    }
-    std::string ext = path.substr(dot + 1);
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ext;
 }
 
 struct JpegErrorManager {
@@ -204,13 +193,27 @@ std::vector<uint8_t> Image::encode(ImageFormat format, int jpegQuality) const {
     return out;
 }
 
-bool Image::saveToFile(const std::string& path) const {
-    const std::string ext = lowerExtension(path);
+std::optional<ImageFormat> imageFormatForPath(std::string_view path) {
+    const size_t dot = path.find_last_of('.');
+    const size_t slash = path.find_last_of('/');
+    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) {
+        return std::nullopt;
+    }
+    std::string ext(path.substr(dot + 1));
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (ext == "png") {
-        return saveToFile(path, ImageFormat::Png);
+        return ImageFormat::Png;
     }
     if (ext == "jpg" || ext == "jpeg") {
-        return saveToFile(path, ImageFormat::Jpeg);
+        return ImageFormat::Jpeg;
+    }
+    return std::nullopt;
+}
+
+bool Image::saveToFile(const std::string& path) const {
+    if (const std::optional<ImageFormat> format = imageFormatForPath(path)) {
+        return saveToFile(path, *format);
     }
     logError(TAG, "\"%s\": unknown image extension (use .png, .jpg or .jpeg)", path.c_str());
     return false;

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Color.h"
@@ -13,6 +15,10 @@
 namespace engine {
 
 enum class ImageFormat { Png, Jpeg };
+
+// The format a file name asks for by its extension (".png", ".jpg", ".jpeg", any case); none for
+// anything else.
+std::optional<ImageFormat> imageFormatForPath(std::string_view path);
 
 class Image : public Ref {
   public:

@@ -1,7 +1,6 @@
 // Render targets: drawing into a texture, reading it back and writing it to a file.
 #include "engine/render/RenderTexture.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -15,18 +14,6 @@ namespace engine {
 namespace {
 
 constexpr const char* TAG = "render";
-
-std::string lowerExtension(const std::string& path) {
-    const size_t dot = path.find_last_of('.');
-    const size_t slash = path.find_last_of('/');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
-        return {};
-    }
-    std::string ext = path.substr(dot + 1);
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ext;
-}
 
 }  // namespace
 
@@ -106,10 +93,8 @@ Image* RenderTexture::newImage() const {
 }
 
 bool RenderTexture::saveToFile(const std::string& path, bool withAlpha, SaveCallback callback) {
-    const std::string ext = lowerExtension(path);
-    const ImageFormat format =
-        (ext == "jpg" || ext == "jpeg") ? ImageFormat::Jpeg : ImageFormat::Png;
-    if (ext != "png" && format == ImageFormat::Png) {
+    const std::optional<ImageFormat> format = imageFormatForPath(path);
+    if (!format) {
         logError(TAG, "\"%s\": unknown picture extension (use .png, .jpg or .jpeg)", path.c_str());
         if (callback) {
             RefPtr<RenderTexture> held(this);
@@ -117,7 +102,7 @@ bool RenderTexture::saveToFile(const std::string& path, bool withAlpha, SaveCall
         }
         return false;
     }
-    return saveToFile(path, format, withAlpha, std::move(callback));
+    return saveToFile(path, *format, withAlpha, std::move(callback));
 }
 
 bool RenderTexture::saveToFile(const std::string& path, ImageFormat format, bool withAlpha,
