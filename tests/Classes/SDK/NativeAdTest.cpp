@@ -5,7 +5,6 @@
 #include "FormTestFixture.h"
 #include "SDK/VexoSDK.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/GLView.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 
@@ -35,12 +34,7 @@ class NativeAdTest : public FormTestFixture {
         return layers;
     }
     // An engine with no running scene at all.
-    static void stopEveryScene() {
-        engine::Director* director = engine::Director::getInstance();
-        director->reset();
-        director->setValidationEnabled(true);
-        director->setOpenGLView(engine::GLView::create("test"));
-    }
+    static void stopEveryScene() { resetDirector(); }
 };
 
 TEST_F(NativeAdTest, TheBackingLayerComesATenthOfASecondAfterTheRequest) {

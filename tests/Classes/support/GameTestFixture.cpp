@@ -25,9 +25,7 @@
 namespace game::test {
 
 void GameTestFixture::SetUp() {
-    engine::Director::getInstance()->reset();
-    engine::Director::getInstance()->setValidationEnabled(true);
-    engine::Director::getInstance()->setOpenGLView(engine::GLView::create("test"));
+    resetDirector();
     folder_ = std::make_unique<velunor::test::ScratchFolder>();
     engine::FileUtils::getInstance()->reset();
     engine::FileUtils::getInstance()->setResourceRoot(folder_->path());
@@ -60,6 +58,13 @@ void GameTestFixture::TearDown() {
     folder_.reset();
 }
 
+void GameTestFixture::resetDirector() {
+    engine::Director* director = engine::Director::getInstance();
+    director->reset();
+    director->setValidationEnabled(true);
+    director->setOpenGLView(engine::GLView::create("test"));
+}
+
 void GameTestFixture::writeContent(const std::string& relativePath, const std::string& text) {
     folder_->write(relativePath, text);
 }
@@ -74,7 +79,6 @@ void GameTestFixture::resetGameServices() {
     MessageList::destroyInstanceForTests();
     AniList::destroyInstanceForTests();
     ItemList::destroyInstanceForTests();
-    AniList::destroyInstanceForTests();
     Player::destroyInstanceForTests();
     Permission::destroyInstanceForTests();
     UIManager::destroyInstanceForTests();

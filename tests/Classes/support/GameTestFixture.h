@@ -24,6 +24,8 @@ class GameTestFixture : public ::testing::Test {
 
     // Forgets the game's cached tables and services so that the next use reads them again.
     static void resetGameServices();
+    // A clean director with the tree checks on and a 960 x 640 headless view, and no scene.
+    static void resetDirector();
 
     engine::ScopedLogCapture log_;
     // Warning and error lines the test expects; any other count fails it at tear-down.
