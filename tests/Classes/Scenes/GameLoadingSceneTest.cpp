@@ -19,30 +19,10 @@ using game::test::FRAME;
 
 class GameLoadingSceneTest : public game::test::GameSceneTestFixture {
   protected:
-    void TearDown() override {
-        GAME_SCALE_X = savedScaleX_;
-        GAME_SCALE_Y = savedScaleY_;
-        GameSceneTestFixture::TearDown();
-    }
-    // The loading screen of the running scene; null when it has none.
-    static GameLoadingScene* runningLoadingScreen() {
-        engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-        if (running == nullptr) {
-            return nullptr;
-        }
-        for (engine::Node* child : running->getChildren()) {
-            if (auto* loading = dynamic_cast<GameLoadingScene*>(child)) {
-                return loading;
-            }
-        }
-        return nullptr;
-    }
+    static GameLoadingScene* runningLoadingScreen() { return runningScreen<GameLoadingScene>(); }
     static void runScene(engine::Scene* scene) {
         engine::Director::getInstance()->replaceScene(scene);
     }
-
-    float savedScaleX_ = GAME_SCALE_X;
-    float savedScaleY_ = GAME_SCALE_Y;
 };
 
 TEST_F(GameLoadingSceneTest, TheLayoutIsScaledCentredAndLoopsItsAnimation) {
@@ -52,7 +32,7 @@ TEST_F(GameLoadingSceneTest, TheLayoutIsScaledCentredAndLoopsItsAnimation) {
     GameLoadingScene* loading = GameLoadingScene::createInst();
     ASSERT_NE(loading, nullptr);
     EXPECT_EQ(loading->getWindowID(), WINDOW_ID_GAME_LOADING);
-    EXPECT_GE(countHostCalls("hideBannerAD"), 1);
+    EXPECT_GE(countHostCallsSince("hideBannerAD"), 1);
     engine::ui::Widget* root = loading->getRoot();
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->getParent(), loading);
@@ -84,13 +64,13 @@ TEST_F(GameLoadingSceneTest, TargetOneLeadsToANewGameSceneAfterThreeSeconds) {
 
     stepSeconds(LOADING_TIME - 3 * FRAME);
     EXPECT_EQ(GameScene::getRunningGameScene(), nullptr);
-    EXPECT_EQ(countHostCalls("hideNativeAd"), 0);
+    EXPECT_EQ(countHostCallsSince("hideNativeAd"), 0);
     stepFrames(5);
     GameScene* game = GameScene::getRunningGameScene();
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->getCurrentForm(), WINDOW_ID_HALL);
     EXPECT_EQ(game->getWorkForm(), game->getHallForm());
-    EXPECT_EQ(countHostCalls("hideNativeAd"), 1);
+    EXPECT_EQ(countHostCallsSince("hideNativeAd"), 1);
 }
 
 TEST_F(GameLoadingSceneTest, TargetZeroLeadsHomeWhichGoesOnToTheShopUntilTheHomeScreenExists) {

@@ -2,8 +2,6 @@
 // work screen, ids without a slot, what leaves with the old screen, and parts that are missing.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,7 +11,6 @@
 #include "Scenes/GameLoadingScene.h"
 #include "Scenes/GameScene.h"
 #include "engine/base/Ref.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -25,9 +22,6 @@ using game::test::FRAME;
 
 class GameSceneTest : public game::test::GameSceneTestFixture {
   protected:
-    static int countOf(const std::vector<std::string>& names, const std::string& name) {
-        return static_cast<int>(std::count(names.begin(), names.end(), name));
-    }
     // Steps through the 3.0 s of the game loading screen and a few frames more.
     void finishLoadingTime() { stepSeconds(LOADING_TIME + 3 * FRAME); }
 };
@@ -35,9 +29,7 @@ class GameSceneTest : public game::test::GameSceneTestFixture {
 // With the game's own content: the real overlay, hidden during the loading, with every hint
 // cleared when the next screen is built.
 TEST_F(GameSceneTest, TheHintOverlayIsTheGamesOwnAndEveryBuildClearsItsHints) {
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->setResourceRoot(std::filesystem::path(VELUNOR_RES_DIR).parent_path().string());
-    files->addSearchPath("res", true);
+    useGameContent();
     SoundManage::getInstance()->setSoundOn(false);
     standIn(WINDOW_ID_NAV_MENU);
     standIn(WINDOW_ID_HALL);
@@ -84,8 +76,8 @@ TEST_F(GameSceneTest, ANewSceneShowsTheHallAtOnceWithItsMusicBannerAndOneInterst
     EXPECT_TRUE(scene->getGuideForm()->isVisible());
     EXPECT_TRUE(scene->getNavForm()->isVisible());
     EXPECT_EQ(musicPlayedSince(), std::vector<std::string>{HALL_MUSIC});
-    EXPECT_EQ(countOf(hostCallsSince(), "showBannerAD"), 1);
-    EXPECT_EQ(countOf(hostCallsSince(), "showInterstitialAd"), 1);
+    EXPECT_EQ(countHostCallsSince("showBannerAD"), 1);
+    EXPECT_EQ(countHostCallsSince("showInterstitialAd"), 1);
     EXPECT_EQ(ledger_.constructed[WINDOW_ID_GAME_LOADING], 0);
 
     engine::Director::getInstance()->replaceScene(scene);
@@ -133,10 +125,9 @@ TEST_F(GameSceneTest, ABuiltScreenFollowsThreeSecondsOfGameLoadingWithOverlayAnd
     EXPECT_TRUE(scene->getGuideForm()->isVisible());
     EXPECT_TRUE(scene->getNavForm()->isVisible());
     EXPECT_EQ(musicPlayedSince(), std::vector<std::string>{WORK_MUSIC});
-    const std::vector<std::string> calls = hostCallsSince();
-    EXPECT_EQ(countOf(calls, "hideNativeAd"), 1);
-    EXPECT_EQ(countOf(calls, "showInterstitialAd"), 1);
-    EXPECT_EQ(countOf(calls, "showBannerAD"), 0) << "the fitting room has no banner";
+    EXPECT_EQ(countHostCallsSince("hideNativeAd"), 1);
+    EXPECT_EQ(countHostCallsSince("showInterstitialAd"), 1);
+    EXPECT_EQ(countHostCallsSince("showBannerAD"), 0) << "the fitting room has no banner";
 }
 
 TEST_F(GameSceneTest, EachWorkScreenStartsTheMusicAndBannerOfItsRow) {
@@ -174,9 +165,8 @@ TEST_F(GameSceneTest, EachWorkScreenStartsTheMusicAndBannerOfItsRow) {
             EXPECT_TRUE(musicPlayedSince().empty());
             EXPECT_EQ(recorder().musicFile(), musicBefore);
         }
-        const std::vector<std::string> calls = hostCallsSince();
-        EXPECT_EQ(countOf(calls, "showBannerAD"), c.banner ? 1 : 0);
-        EXPECT_EQ(countOf(calls, "showInterstitialAd"), 1);
+        EXPECT_EQ(countHostCallsSince("showBannerAD"), c.banner ? 1 : 0);
+        EXPECT_EQ(countHostCallsSince("showInterstitialAd"), 1);
         EXPECT_EQ(effectStopsSince(), 1);
     }
 }
@@ -196,7 +186,7 @@ TEST_F(GameSceneTest, AScreenWhoseClassIsNotBuiltLeavesTheWorkScreenEmptyWithOne
     EXPECT_TRUE(scene->getNavForm()->isVisible());
     EXPECT_TRUE(scene->getGuideForm()->isVisible());
     EXPECT_EQ(musicPlayedSince(), std::vector<std::string>{WORK_MUSIC});
-    EXPECT_EQ(countOf(hostCallsSince(), "showInterstitialAd"), 1);
+    EXPECT_EQ(countHostCallsSince("showInterstitialAd"), 1);
 
     scene->showWinForm(WINDOW_ID_HALL);
     EXPECT_EQ(scene->getWorkForm(), scene->getHallForm());
@@ -306,7 +296,7 @@ TEST_F(GameSceneTest, ASecondSwitchDuringTheLoadingDropsTheFirstOneAndBuildsOnly
     EXPECT_EQ(ledger_.constructed[WINDOW_ID_FITTING_ROOM], 0);
     EXPECT_EQ(ledger_.constructed[WINDOW_ID_MEASUREMENT], 1);
     EXPECT_EQ(scene->getWorkForm()->getWindowID(), WINDOW_ID_MEASUREMENT);
-    EXPECT_EQ(countOf(hostCallsSince(), "showInterstitialAd"), 1);
+    EXPECT_EQ(countHostCallsSince("showInterstitialAd"), 1);
     EXPECT_EQ(effectStopsSince(), 2);
 }
 
@@ -338,7 +328,7 @@ TEST_F(GameSceneTest, PartsWhoseSetUpFailsAreLeftOutAndTheRestRuns) {
     EXPECT_EQ(scene->getWorkForm(), nullptr);
     EXPECT_EQ(scene->getCurrentForm(), WINDOW_ID_HALL);
     EXPECT_EQ(musicPlayedSince(), std::vector<std::string>{HALL_MUSIC});
-    EXPECT_EQ(countOf(hostCallsSince(), "showBannerAD"), 1);
+    EXPECT_EQ(countHostCallsSince("showBannerAD"), 1);
     for (WINDOW_ID id : {WINDOW_ID_GUIDE, WINDOW_ID_NAV_MENU, WINDOW_ID_HALL}) {
         EXPECT_EQ(ledger_.destroyed[id], 1) << "a failed form is released";
     }

@@ -79,6 +79,14 @@ std::vector<std::string> FormTestFixture::hostCallNames() const {
     return names;
 }
 
+size_t FormTestFixture::hostCallCount(const std::string& method) const {
+    size_t count = 0;
+    for (const std::string& name : hostCallNames()) {
+        count += name == method ? 1 : 0;
+    }
+    return count;
+}
+
 std::shared_ptr<std::vector<std::string>> FormTestFixture::recordPosts(const std::string& name) {
     auto posts = std::make_shared<std::vector<std::string>>();
     engine::NotificationCenter::getInstance()->addObserver(

@@ -56,6 +56,8 @@ class FormTestFixture : public GameTestFixture {
                     engine::JavaValue result = {});
     // The names of host methods called so far, in order (found or not).
     std::vector<std::string> hostCallNames() const;
+    // How many of them are method.
+    size_t hostCallCount(const std::string& method) const;
     // Every notification of that name posted from now on, with its text payload (or "").
     std::shared_ptr<std::vector<std::string>> recordPosts(const std::string& name);
 

@@ -10,6 +10,8 @@
 #include "FormTestFixture.h"
 #include "GUI/Base/Form.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 
 class GameScene;
 
@@ -64,6 +66,22 @@ class GameSceneTestFixture : public FormTestFixture {
     void standInEverything();
     // Replaces the running scene with a new game scene and steps one frame.
     GameScene* runGameScene();
+    // The first child of the running scene that is a T (a loading screen); null when none.
+    template <class T>
+    static T* runningScreen() {
+        engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+        if (running == nullptr) {
+            return nullptr;
+        }
+        for (engine::Node* child : running->getChildren()) {
+            if (auto* screen = dynamic_cast<T*>(child)) {
+                return screen;
+            }
+        }
+        return nullptr;
+    }
+    // The game's own content (res/) in place of the test's, through the game's search path.
+    static void useGameContent();
     // Steps whole frames until about seconds have passed.
     void stepSeconds(float seconds);
 
@@ -73,13 +91,16 @@ class GameSceneTestFixture : public FormTestFixture {
     std::vector<std::string> musicPlayedSince() const;
     int effectStopsSince() const;
     std::vector<std::string> hostCallsSince();
-    int countHostCalls(const std::string& method);
+    int countHostCallsSince(const std::string& method);
 
     StandInLedger ledger_;
 
   private:
     size_t audioMark_ = 0;
     size_t hostMark_ = 0;
+    // The screen scale the loading screens lay out with; restored after each test.
+    float savedScaleX_ = 0.0f;
+    float savedScaleY_ = 0.0f;
 };
 
 }  // namespace game::test

@@ -70,8 +70,9 @@ class FormActionsTest : public FormTestFixture {
         form_->addChild(button);
         return button;
     }
-    // "Root" > "Panel" > "Img_Dialog", as popup layouts are built.
-    Widget* addPopupLayout(Widget** dialog) {
+    // "Root" > "Panel" > "Img_Dialog" added to form (the test's form when null), as popup
+    // layouts are built.
+    Widget* addPopupLayout(Widget** dialog, Form* form = nullptr) {
         Widget* root = Widget::create();
         root->setName("Root");
         Widget* panel = Widget::create();
@@ -80,7 +81,7 @@ class FormActionsTest : public FormTestFixture {
         (*dialog)->setName("Img_Dialog");
         panel->addChild(*dialog);
         root->addChild(panel);
-        form_->addChild(root);
+        (form != nullptr ? form : form_)->addChild(root);
         return root;
     }
 
@@ -343,15 +344,9 @@ TEST_F(FormActionsTest, CloseFormActionShrinksCallsBackAndRemoves) {
         TestForm* popup = TestForm::create(WINDOW_ID_REWARD);
         scene()->addChild(popup);
         Widget* dialog = nullptr;
-        Widget* root = Widget::create();
-        Widget* panel = Widget::create();
-        dialog = Widget::create();
-        dialog->setName("Img_Dialog");
-        panel->addChild(dialog);
-        root->addChild(panel);
-        popup->addChild(root);
+        Widget* root = addPopupLayout(&dialog, popup);
         WeakRef<TestForm> weakPopup(popup);
-        WeakRef<Widget> weakPanel(panel);
+        WeakRef<Node> weakPanel(dialog->getParent());
         Node* board = nullptr;
         bool stillInForm = false;
         popup->closeFormAction(root, removeForm, "Panel", "Img_Dialog", [&](Node* node) {

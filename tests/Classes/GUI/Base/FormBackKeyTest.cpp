@@ -1,7 +1,6 @@
 // The back key per window id: consumed by the front-most listening form only.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
 
 #include "Common/NotificationNames.h"
@@ -24,11 +23,6 @@ class FormBackKeyTest : public FormTestFixture {
         answerHost("ExitGame", "()V");
         goBack_ = recordPosts(NOTIFY_GO_BACK_MENU);
         pause_ = recordPosts(NOTIFY_PAUSE_GAME);
-    }
-
-    size_t exitCalls() const {
-        const auto names = hostCallNames();
-        return static_cast<size_t>(std::count(names.begin(), names.end(), "ExitGame"));
     }
 
     std::shared_ptr<std::vector<std::string>> goBack_;
@@ -55,7 +49,7 @@ TEST_F(FormBackKeyTest, EveryWindowIdReactsByItsRowAndNothingBehindHearsIt) {
 
         InputInjector::keyRelease(KeyCode::Back);
 
-        EXPECT_EQ(exitCalls(), EXIT_IDS.contains(id) ? 1u : 0u) << id;
+        EXPECT_EQ(hostCallCount("ExitGame"), EXIT_IDS.contains(id) ? 1u : 0u) << id;
         EXPECT_EQ(goBack_->size(), GO_BACK_IDS.contains(id) ? 1u : 0u) << id;
         EXPECT_EQ(front->closeCount, CLOSE_IDS.contains(id) ? 1 : 0) << id;
         EXPECT_EQ(pause_->size(), PAUSE_IDS.contains(id) ? 1u : 0u) << id;

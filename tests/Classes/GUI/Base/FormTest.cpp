@@ -1,8 +1,6 @@
 // The form's life: registration, the banner, the set-up step, the hooks, and the video listener.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "Common/NotificationNames.h"
 #include "FormTestFixture.h"
 #include "GUI/Base/UIManager.h"

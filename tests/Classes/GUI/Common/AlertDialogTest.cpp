@@ -13,7 +13,6 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 namespace game::test {
@@ -313,18 +312,9 @@ TEST_F(AlertDialogTest, CoverSwallowsEveryTouchOverTheWholeWindow) {
     // A wider window than the 960 x 640 the layout was drawn for.
     engine::Director::getInstance()->getOpenGLView()->setDesignResolutionSize(
         1136, 640, engine::ResolutionPolicy::ShowAll);
-    int behindPresses = 0;
-    auto* behind = engine::ui::Button::create();
-    behind->setContentSize({1136, 640});
-    behind->ignoreContentAdaptWithSize(false);
-    behind->setAnchorPoint(engine::Vec2::ZERO);
-    behind->setTouchEnabled(true);
-    behind->addTouchEventListener([&](engine::Ref*, Widget::TouchEventType type) {
-        behindPresses += type == Widget::TouchEventType::Ended;
-    });
-    scene()->addChild(behind);
+    addScreenBehind();
     tapAt({1100, 600});
-    ASSERT_EQ(behindPresses, 1);
+    ASSERT_EQ(behindPresses_, 1);
 
     AlertDialog* box = open(AlertDialog::createDialog(ALERT_MSG_LEAVE_STEP, true, recorder()));
     EXPECT_EQ(widget(box->getRoot(), "Img_Dialog")->getPosition(), engine::Vec2(568, 320));
@@ -332,13 +322,13 @@ TEST_F(AlertDialogTest, CoverSwallowsEveryTouchOverTheWholeWindow) {
                                       engine::Vec2(568, 420), engine::Vec2(980, 20)}) {
         tapAt(point);
     }
-    EXPECT_EQ(behindPresses, 1);
+    EXPECT_EQ(behindPresses_, 1);
     EXPECT_FALSE(box->isClosing());
     // Still covered while the box closes.
     tap(widget(box->getRoot(), "Btn_No"));
     tapAt({1100, 600});
     stepFrames(20);
-    EXPECT_EQ(behindPresses, 1);
+    EXPECT_EQ(behindPresses_, 1);
     ASSERT_EQ(reports_.size(), 1u);
 }
 

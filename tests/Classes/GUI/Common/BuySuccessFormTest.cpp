@@ -10,7 +10,6 @@
 #include "engine/render/Label.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 
@@ -102,16 +101,7 @@ TEST_F(BuySuccessFormTest, AmountRisesTwoHundredPointsAndGoesWhileThePopupStays)
 }
 
 TEST_F(BuySuccessFormTest, TouchEndAnywhereClaimsOnceAndRemovesThePopupAtOnce) {
-    int behindPresses = 0;
-    auto* behind = engine::ui::Button::create();
-    behind->ignoreContentAdaptWithSize(false);
-    behind->setContentSize({960, 640});
-    behind->setAnchorPoint(engine::Vec2::ZERO);
-    behind->setTouchEnabled(true);
-    behind->addTouchEventListener([&](engine::Ref*, Widget::TouchEventType type) {
-        behindPresses += type == Widget::TouchEventType::Ended;
-    });
-    scene()->addChild(behind);
+    addScreenBehind();
 
     const engine::Vec2 points[] = {{480, 320}, {5, 5}, {950, 630}, {480, 500}};
     for (const engine::Vec2& point : points) {
@@ -127,7 +117,7 @@ TEST_F(BuySuccessFormTest, TouchEndAnywhereClaimsOnceAndRemovesThePopupAtOnce) {
         tapAt(point);  // the next tap reaches the screen again
         EXPECT_EQ(claims_.size(), 1u);
     }
-    EXPECT_EQ(behindPresses, 4);
+    EXPECT_EQ(behindPresses_, 4);
 
     // A cancelled touch claims nothing and reaches nothing behind.
     claims_.clear();
@@ -135,7 +125,7 @@ TEST_F(BuySuccessFormTest, TouchEndAnywhereClaimsOnceAndRemovesThePopupAtOnce) {
     engine::InputInjector::touchDown({100, 100});
     engine::InputInjector::touchCancel({100, 100});
     EXPECT_TRUE(claims_.empty());
-    EXPECT_EQ(behindPresses, 4);
+    EXPECT_EQ(behindPresses_, 4);
 }
 
 TEST_F(BuySuccessFormTest, WithoutACallbackATapOnlyRemovesItAndTheBackKeyKeepsIt) {

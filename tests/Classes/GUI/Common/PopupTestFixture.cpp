@@ -11,6 +11,9 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 
 namespace game::test {
 
@@ -77,14 +80,6 @@ std::vector<std::vector<int>> PopupTestFixture::nativeAdRequests() {
     return requests;
 }
 
-size_t PopupTestFixture::hostCallCount(const std::string& method) const {
-    size_t count = 0;
-    for (const std::string& name : hostCallNames()) {
-        count += name == method;
-    }
-    return count;
-}
-
 engine::Vec2 PopupTestFixture::worldCentre(engine::Node* node) {
     const engine::Size& size = node->getContentSize();
     return node->convertToWorldSpace({size.width / 2.0f, size.height / 2.0f});
@@ -103,6 +98,18 @@ engine::ui::Widget* PopupTestFixture::widget(engine::Node* root, const std::stri
     engine::ui::Widget* found = engine::ui::findWidgetByName(root, name);
     EXPECT_NE(found, nullptr) << name;
     return found;
+}
+
+void PopupTestFixture::addScreenBehind(int zOrder) {
+    auto* behind = engine::ui::Button::create();
+    behind->ignoreContentAdaptWithSize(false);
+    behind->setContentSize(engine::Director::getInstance()->getWinSize());
+    behind->setAnchorPoint(engine::Vec2::ZERO);
+    behind->setTouchEnabled(true);
+    behind->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+        behindPresses_ += type == engine::ui::Widget::TouchEventType::Ended ? 1 : 0;
+    });
+    scene()->addChild(behind, zOrder);
 }
 
 std::vector<int> PopupTestFixture::effectsPlayed() {

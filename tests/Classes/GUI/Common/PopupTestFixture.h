@@ -24,7 +24,6 @@ class PopupTestFixture : public FormTestFixture {
     void setNativeAdReady(bool ready);
     // The rectangles asked for with "showNativeAd", in order.
     std::vector<std::vector<int>> nativeAdRequests();
-    size_t hostCallCount(const std::string& method) const;
 
     // A finished tap (down and up) at the middle of the widget's world box.
     static void tap(engine::Node* widget);
@@ -32,12 +31,17 @@ class PopupTestFixture : public FormTestFixture {
     static engine::Vec2 worldCentre(engine::Node* node);
     // The widget of that name under root; fails the test when there is none.
     static engine::ui::Widget* widget(engine::Node* root, const std::string& name);
+    // A button over the whole window at zOrder, standing for the screen behind the popups; its
+    // finished presses count in behindPresses_.
+    void addScreenBehind(int zOrder = 0);
 
     // The sound ids played as effects so far, in order (from the files of "config/Sound.json").
     static std::vector<int> effectsPlayed();
 
     // Chinese device language for the rest of the test.
     static void useChinese();
+
+    int behindPresses_ = 0;
 
   private:
     static inline std::unique_ptr<engine::test::SoundFiles> sounds_;

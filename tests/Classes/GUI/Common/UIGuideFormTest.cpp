@@ -10,7 +10,6 @@
 #include "PopupTestFixture.h"
 #include "engine/input/InputInjector.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Button.h"
 
 namespace game::test {
 namespace {
@@ -189,22 +188,13 @@ TEST_F(UIGuideFormTest, PartWithoutAnAnimationRecordIsLeftOut) {
 }
 
 TEST_F(UIGuideFormTest, TouchesAndTheBackKeyPassThroughTheOverlay) {
-    int presses = 0;
-    auto* behind = engine::ui::Button::create();
-    behind->ignoreContentAdaptWithSize(false);
-    behind->setContentSize({960, 640});
-    behind->setAnchorPoint(Vec2::ZERO);
-    behind->setTouchEnabled(true);
-    behind->addTouchEventListener([&](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-        presses += type == engine::ui::Widget::TouchEventType::Ended;
-    });
-    scene()->addChild(behind, 1);
+    addScreenBehind(1);
     UIGuideForm* overlay = addOverlay();
     overlay->showClick({480, 320});
     overlay->showCircle({480, 320});
     overlay->showSlideGuide({470, 310}, {490, 330});
     tapAt({480, 320});
-    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(behindPresses_, 1);
 }
 
 }  // namespace

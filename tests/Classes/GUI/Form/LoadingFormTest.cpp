@@ -2,17 +2,14 @@
 // loading screen for 3.0 s, then the game scene with the hall.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "App/GameApplication.h"
-#include "App/GameScale.h"
 #include "Common/ResourceManager.h"
 #include "GUI/Form/LoadingForm.h"
 #include "GameSceneTestFixture.h"
 #include "Scenes/GameLoadingScene.h"
 #include "Scenes/GameScene.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/LayoutLoader.h"
@@ -23,23 +20,7 @@ namespace {
 
 using game::test::FRAME;
 
-class LoadingFormTest : public game::test::GameSceneTestFixture {
-  protected:
-    // The first child of the running scene of type T; null when none.
-    template <class T>
-    static T* runningScreen() {
-        engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-        if (running == nullptr) {
-            return nullptr;
-        }
-        for (engine::Node* child : running->getChildren()) {
-            if (auto* screen = dynamic_cast<T*>(child)) {
-                return screen;
-            }
-        }
-        return nullptr;
-    }
-};
+using LoadingFormTest = game::test::GameSceneTestFixture;
 
 TEST_F(LoadingFormTest, TheSceneFlowRunsLoadingThenGameLoadingThenTheHall) {
     standInEverything();
@@ -50,7 +31,7 @@ TEST_F(LoadingFormTest, TheSceneFlowRunsLoadingThenGameLoadingThenTheHall) {
     ASSERT_NE(loading, nullptr);
     EXPECT_EQ(loading->getWindowID(), WINDOW_ID_LOADING);
     ASSERT_NE(loading->getRoot(), nullptr);
-    EXPECT_EQ(countHostCalls("hideBannerAD"), 1) << "the form's constructor hides the banner";
+    EXPECT_EQ(countHostCallsSince("hideBannerAD"), 1) << "the form's constructor hides the banner";
 
     stepSeconds(LoadingForm::SHOW_TIME - 3 * FRAME);
     EXPECT_NE(runningScreen<LoadingForm>(), nullptr);
@@ -71,15 +52,11 @@ TEST_F(LoadingFormTest, TheSceneFlowRunsLoadingThenGameLoadingThenTheHall) {
 }
 
 TEST_F(LoadingFormTest, TheApplicationStartsWithTheLoadingScreen) {
-    const float savedScaleX = GAME_SCALE_X;
-    const float savedScaleY = GAME_SCALE_Y;
     engine::Director::getInstance()->reset();
     GameApplication application;
     ASSERT_TRUE(application.applicationDidFinishLaunching());
     stepFrames(1);
     EXPECT_NE(runningScreen<LoadingForm>(), nullptr);
-    GAME_SCALE_X = savedScaleX;
-    GAME_SCALE_Y = savedScaleY;
 }
 
 TEST_F(LoadingFormTest, AMissingLayoutLeavesTheScreenBlankAndTheFlowGoesOn) {
@@ -119,9 +96,7 @@ TEST_F(LoadingFormTest, LeavingWithCleanUpDestroysItAndClearsUnusedTexturesShort
 
 // The game's own "ui/UI_Loading.csb" holds what both loading screens look for.
 TEST_F(LoadingFormTest, TheGamesLoadingLayoutHasTheNodesAndAnimationTheScreensUse) {
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->setResourceRoot(std::filesystem::path(VELUNOR_RES_DIR).parent_path().string());
-    files->addSearchPath("res", true);
+    useGameContent();
     engine::ui::Widget* root = engine::ui::LayoutLoader::load(LoadingForm::LAYOUT_FILE);
     ASSERT_NE(root, nullptr);
     EXPECT_NE(root->getChildByName("Img_Bg"), nullptr);
