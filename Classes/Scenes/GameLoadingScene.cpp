@@ -3,7 +3,6 @@
 
 #include <functional>
 
-#include "Common/GTools.h"
 #include "Common/ResourceManager.h"
 #include "SDK/VexoSDK.h"
 #include "Scenes/GameScene.h"
@@ -11,22 +10,14 @@
 #include "Scenes/SceneFlow.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 
 engine::Scene* GameLoadingScene::scene(int target, int parameter) {
-    engine::Scene* scene = engine::Scene::create();
-    if (scene == nullptr) {
-        return nullptr;
-    }
     GameLoadingScene* loading = createInst();
-    if (loading == nullptr) {
-        engine::logWarning("game", "game loading screen: set-up failed; its scene stays empty");
-        return scene;
+    if (loading != nullptr) {
+        loading->setTargetScene(target);
+        loading->setParameter(parameter);
     }
-    loading->setTargetScene(target);
-    loading->setParameter(parameter);
-    scene->addChild(loading);
-    return scene;
+    return sceneHoldingScreen(loading, "game loading screen");
 }
 
 GameLoadingScene* GameLoadingScene::createInst() {
@@ -43,7 +34,7 @@ bool GameLoadingScene::init() {
     if (!Form::init()) {
         return false;
     }
-    root_ = addLoadingLayout(this, LAYOUT_FILE);
+    root_ = addLoadingLayout(this);
     delayExecute(this, LOADING_TIME, [this] { finishLoading(); });
     VexoSDK::getInstance()->hideBannerAD();
     return true;

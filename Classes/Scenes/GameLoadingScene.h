@@ -17,7 +17,6 @@ class GameLoadingScene : public Form {
     static constexpr int TARGET_HOME = 0;
     static constexpr int TARGET_GAME = 1;
     static constexpr float LOADING_TIME = 3.0f;
-    static constexpr const char* LAYOUT_FILE = "ui/UI_Loading.csb";
 
     // A new engine scene holding a new loading screen with the target and parameter set. The
     // scene stays empty (one warning) when the screen cannot be set up.

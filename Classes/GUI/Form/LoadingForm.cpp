@@ -6,19 +6,9 @@
 #include "Scenes/SceneFlow.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 
 engine::Scene* LoadingForm::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (scene == nullptr) {
-        return nullptr;
-    }
-    if (LoadingForm* loading = createInst()) {
-        scene->addChild(loading);
-    } else {
-        engine::logWarning("game", "loading screen: set-up failed; its scene stays empty");
-    }
-    return scene;
+    return sceneHoldingScreen(createInst(), "loading screen");
 }
 
 LoadingForm* LoadingForm::createInst() {
@@ -35,7 +25,7 @@ bool LoadingForm::init() {
     if (!Form::init()) {
         return false;
     }
-    root_ = addLoadingLayout(this, LAYOUT_FILE);
+    root_ = addLoadingLayout(this);
     delayExecute(this, SHOW_TIME, [this] { goHome(); });
     return true;
 }

@@ -13,7 +13,6 @@ class Widget;
 class LoadingForm : public Form {
   public:
     static constexpr float SHOW_TIME = 0.2f;
-    static constexpr const char* LAYOUT_FILE = "ui/UI_Loading.csb";
 
     // A new engine scene holding a new loading screen; the scene stays empty (one warning) when
     // the screen cannot be set up. The application runs it as the first scene.

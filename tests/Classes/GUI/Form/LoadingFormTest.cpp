@@ -10,6 +10,7 @@
 #include "GameSceneTestFixture.h"
 #include "Scenes/GameLoadingScene.h"
 #include "Scenes/GameScene.h"
+#include "Scenes/LoadingLayout.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/LayoutLoader.h"
@@ -97,12 +98,11 @@ TEST_F(LoadingFormTest, LeavingWithCleanUpDestroysItAndClearsUnusedTexturesShort
 // The game's own "ui/UI_Loading.csb" holds what both loading screens look for.
 TEST_F(LoadingFormTest, TheGamesLoadingLayoutHasTheNodesAndAnimationTheScreensUse) {
     useGameContent();
-    engine::ui::Widget* root = engine::ui::LayoutLoader::load(LoadingForm::LAYOUT_FILE);
+    engine::ui::Widget* root = engine::ui::LayoutLoader::load(LOADING_LAYOUT_FILE);
     ASSERT_NE(root, nullptr);
     EXPECT_NE(root->getChildByName("Img_Bg"), nullptr);
     EXPECT_NE(root->getChildByName("Img_Center"), nullptr);
-    engine::ui::Timeline* timeline =
-        engine::ui::LayoutLoader::loadTimeline(LoadingForm::LAYOUT_FILE);
+    engine::ui::Timeline* timeline = engine::ui::LayoutLoader::loadTimeline(LOADING_LAYOUT_FILE);
     ASSERT_NE(timeline, nullptr);
     scene()->addChild(root);
     root->runAction(timeline);
