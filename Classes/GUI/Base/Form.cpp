@@ -169,6 +169,15 @@ bool Form::requireNode(const engine::Node* node, const char* operation) {
     return true;
 }
 
+void Form::coverWindow(engine::ui::Widget* widget) {
+    if (!requireNode(widget, "coverWindow")) {
+        return;
+    }
+    widget->setContentSize(windowSize_);
+    widget->setTouchEnabled(true);
+    widget->setSwallowTouches(true);
+}
+
 // ---- Widget look-up ---------------------------------------------------------------------
 
 engine::ui::Widget* Form::getChildWidgetByName(engine::Node* root, const std::string& name) {

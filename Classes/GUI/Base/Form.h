@@ -201,6 +201,11 @@ class Form : public engine::Layer {
     void setBackKeyEnabled(bool enabled) { backKeyEnabled_ = enabled; }
     bool isBackKeyEnabled() const { return backKeyEnabled_; }
 
+    // Sizes widget to the window and lets it take every touch that reaches it: the full-screen
+    // cover of a popup, so that nothing behind can be pressed (or paid for twice) while it is
+    // open.
+    void coverWindow(engine::ui::Widget* widget);
+
   private:
     // A null node where one is required: an assert, and false so the caller does nothing.
     static bool requireNode(const engine::Node* node, const char* operation);

@@ -131,10 +131,8 @@ void AlertDialog::buildDialog() {
         return;
     }
     addChild(root_);
-    // The cover spans the whole window, whatever the design width, and swallows every touch.
-    root_->setContentSize(getWindowSize());
-    root_->setTouchEnabled(true);
-    root_->setSwallowTouches(true);
+    // The layout's panel is the cover, whatever the design width.
+    coverWindow(root_);
 
     board_ = engine::ui::findWidgetByName(root_, BOARD_NAME);
     GTools::layoutCenter(board_);

@@ -39,12 +39,10 @@ void BuySuccessForm::buildUI() {
     const engine::Vec2 centre(window.width / 2.0f, window.height / 2.0f);
 
     cover_ = engine::ui::Layout::create();
-    cover_->setContentSize(window);
+    coverWindow(cover_);
     cover_->setBackGroundColorType(engine::ui::Layout::BackGroundColorType::Solid);
     cover_->setBackGroundColor(engine::Color3B::BLACK);
     cover_->setBackGroundColorOpacity(COVER_OPACITY);
-    cover_->setTouchEnabled(true);
-    cover_->setSwallowTouches(true);
     cover_->addTouchEventListener(this, &BuySuccessForm::onTouchCover);
     addChild(cover_);
 

@@ -60,8 +60,8 @@ void WelldoneForm::buildUI() {
         return;  // the loader has logged why; the popup shows nothing
     }
     addChild(root_);
-    // The dark cover spans the window and keeps touches from the screen behind.
-    root_->setContentSize(getWindowSize());
+    // The layout's dark panel is the cover, whatever the design width.
+    coverWindow(root_);
 
     const engine::Size window = getWindowSize();
     Widget* centre = findWidgetByName(root_, "Img_Center");
