@@ -8,7 +8,6 @@
 #include "Common/SoundManage.h"
 #include "GUI/Common/UIGuideForm.h"
 #include "GameSceneTestFixture.h"
-#include "Scenes/GameLoadingScene.h"
 #include "Scenes/GameScene.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Director.h"

@@ -4,10 +4,8 @@
 
 #include <memory>
 
-#include "Common/SoundManage.h"
 #include "FormTestFixture.h"
 #include "GUI/Base/NodeHomeData.h"
-#include "GUI/Base/UIManager.h"
 #include "SoundFiles.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioBackend.h"

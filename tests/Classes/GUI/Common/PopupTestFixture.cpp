@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "SDK/VexoSDK.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/input/InputInjector.h"

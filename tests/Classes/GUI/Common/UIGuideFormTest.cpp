@@ -8,7 +8,6 @@
 #include "GUI/Base/UIManager.h"
 #include "GUI/Common/UIGuideForm.h"
 #include "PopupTestFixture.h"
-#include "engine/input/InputInjector.h"
 #include "engine/scene/Scene.h"
 
 namespace game::test {
