@@ -17,21 +17,17 @@ namespace {
 // then released).
 Form* buildForm(WINDOW_ID id) {
     const char* formClass = gameSceneFormClass(id);
-    if (!isGameSceneFormBuilt(id)) {
+    Form* form = constructGameSceneForm(id);
+    if (form == nullptr) {
         engine::logInfo("game", "game scene: %s (window %d) is not built yet; left out", formClass,
                         static_cast<int>(id));
         return nullptr;
     }
-    Form* form = constructGameSceneForm(id);
-    if (form == nullptr || !form->init()) {
+    form = engine::initAndAutorelease(form);
+    if (form == nullptr) {
         engine::logWarning("game", "game scene: %s (window %d): set-up failed; left out", formClass,
                            static_cast<int>(id));
-        if (form != nullptr) {
-            form->release();
-        }
-        return nullptr;
     }
-    form->autorelease();
     return form;
 }
 

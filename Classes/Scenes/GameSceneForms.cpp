@@ -116,14 +116,6 @@ Form* constructGameSceneForm(WINDOW_ID id) {
     return formClass->construct();
 }
 
-bool isGameSceneFormBuilt(WINDOW_ID id) {
-    if (standIns().contains(id)) {
-        return true;
-    }
-    const FormClass* formClass = findClass(id);
-    return formClass != nullptr && formClass->construct != nullptr;
-}
-
 const char* gameSceneFormClass(WINDOW_ID id) {
     const FormClass* formClass = findClass(id);
     return formClass != nullptr ? formClass->name : "";

@@ -43,8 +43,6 @@ const WorkScreenRow* findWorkScreenRow(int id);
 // a work screen with a row): constructed, not yet set up, one reference for the caller. Null
 // while that class is not in the game yet, and for any other id.
 Form* constructGameSceneForm(WINDOW_ID id);
-// Whether constructGameSceneForm can build id.
-bool isGameSceneFormBuilt(WINDOW_ID id);
 // The class of id's form, for log lines ("HallForm"); "" for an id without one.
 const char* gameSceneFormClass(WINDOW_ID id);
 
