@@ -136,10 +136,15 @@ void AlertDialog::buildDialog() {
 
     board_ = engine::ui::findWidgetByName(root_, BOARD_NAME);
     GTools::layoutCenter(board_);
-    if (dialogMode_ == 1) {
-        buildOfferPanel();
+    const bool offer = dialogMode_ == 1;
+    Widget* messagePanel = engine::ui::findWidgetByName(root_, "Panel_Dialog");
+    Widget* offerPanel = engine::ui::findWidgetByName(root_, "Panel_Video");
+    setShown(messagePanel, !offer);
+    setShown(offerPanel, offer);
+    if (offer) {
+        buildOfferPanel(offerPanel);
     } else {
-        buildMessagePanel();
+        buildMessagePanel(messagePanel);
     }
     showFormAction(root_, PANEL_NAME, BOARD_NAME, showNativeAd_ ? NATIVE_AD_BOARD_SCALE : 1.0f);
     if (showNativeAd_) {
@@ -160,37 +165,29 @@ void AlertDialog::setContentText(engine::Node* panel) {
                                                      : row->getMessageName());
 }
 
-void AlertDialog::buildOfferPanel() {
-    Widget* messagePanel = engine::ui::findWidgetByName(root_, "Panel_Dialog");
-    Widget* offerPanel = engine::ui::findWidgetByName(root_, "Panel_Video");
-    setShown(messagePanel, false);
-    setShown(offerPanel, true);
-    if (offerPanel == nullptr) {
+void AlertDialog::buildOfferPanel(Widget* panel) {
+    if (panel == nullptr) {
         return;
     }
-    setContentText(offerPanel);
-    videoButton_ = engine::ui::findWidgetByName(offerPanel, "Btn_Video");
-    if (videoButton_ != nullptr) {
-        videoButton_->setTag(ALERT_BUTTON_VIDEO);
-        videoButton_->addTouchEventListener(this, &AlertDialog::onMessageButton);
-    }
-    rateButton_ = engine::ui::findWidgetByName(offerPanel, "Btn_RATE");
-    if (rateButton_ != nullptr) {
-        rateButton_->setTag(ALERT_BUTTON_RATE);
-        rateButton_->addTouchEventListener(this, &AlertDialog::onRateButton);
-    }
-    closeButton_ = engine::ui::findWidgetByName(offerPanel, "Btn_Close");
-    if (closeButton_ != nullptr) {
-        closeButton_->addTouchEventListener(this, &AlertDialog::onCloseButton);
-    }
-    Widget* stars = engine::ui::findWidgetByName(offerPanel, "Panel_Rate_Start");
+    setContentText(panel);
     const bool rate = dialogType_ == 1;
-    setShown(videoButton_, !rate);
-    setShown(rateButton_, rate);
-    setShown(stars, rate);
+    if (Widget* video = engine::ui::findWidgetByName(panel, "Btn_Video")) {
+        video->setTag(ALERT_BUTTON_VIDEO);
+        video->addTouchEventListener(this, &AlertDialog::onMessageButton);
+        video->setVisible(!rate);
+    }
+    if (Widget* rateButton = engine::ui::findWidgetByName(panel, "Btn_RATE")) {
+        rateButton->setTag(ALERT_BUTTON_RATE);
+        rateButton->addTouchEventListener(this, &AlertDialog::onRateButton);
+        rateButton->setVisible(rate);
+    }
+    if (Widget* close = engine::ui::findWidgetByName(panel, "Btn_Close")) {
+        close->addTouchEventListener(this, &AlertDialog::onCloseButton);
+    }
+    setShown(engine::ui::findWidgetByName(panel, "Panel_Rate_Start"), rate);
 }
 
-void AlertDialog::buildMessagePanel() {
+void AlertDialog::buildMessagePanel(Widget* panel) {
     const Message* row = MessageList::getInstance()->getMessageByID(msgID_);
     if (isConfirmButton_ && row != nullptr && mayShowNativeAd(row->getMessageID())) {
         showNativeAd_ = VexoSDK::getInstance()->HaveNativeAd();
@@ -198,33 +195,26 @@ void AlertDialog::buildMessagePanel() {
     if (showNativeAd_ && board_ != nullptr) {
         board_->setPositionY(NATIVE_AD_BOARD_Y * getWindowSize().height);
     }
-    Widget* messagePanel = engine::ui::findWidgetByName(root_, "Panel_Dialog");
-    Widget* offerPanel = engine::ui::findWidgetByName(root_, "Panel_Video");
-    setShown(messagePanel, true);
-    setShown(offerPanel, false);
-    if (messagePanel == nullptr) {
+    if (panel == nullptr) {
         return;
     }
-    setContentText(messagePanel);
+    setContentText(panel);
     const struct {
         const char* name;
         const char* captionKey;
-        Widget** slot;
+        bool shown;
     } buttons[] = {
-        {"Btn_Yes", "Txt_Msg_Yes", &yesButton_},
-        {"Btn_No", "Txt_Msg_No", &noButton_},
-        {"Btn_OK", "Txt_Msg_Ok", &okButton_},
+        {"Btn_Yes", "Txt_Msg_Yes", isConfirmButton_},
+        {"Btn_No", "Txt_Msg_No", isConfirmButton_},
+        {"Btn_OK", "Txt_Msg_Ok", !isConfirmButton_},
     };
-    for (const auto& button : buttons) {
-        *button.slot = engine::ui::findWidgetByName(messagePanel, button.name);
-        if (*button.slot != nullptr) {
-            (*button.slot)->addTouchEventListener(this, &AlertDialog::onMessageButton);
-            GTools::setLocalText(*button.slot, button.captionKey);
+    for (const auto& entry : buttons) {
+        if (Widget* button = engine::ui::findWidgetByName(panel, entry.name)) {
+            button->addTouchEventListener(this, &AlertDialog::onMessageButton);
+            GTools::setLocalText(button, entry.captionKey);
+            button->setVisible(entry.shown);
         }
     }
-    setShown(yesButton_, isConfirmButton_);
-    setShown(noButton_, isConfirmButton_);
-    setShown(okButton_, !isConfirmButton_);
 }
 
 void AlertDialog::requestNativeAd() {

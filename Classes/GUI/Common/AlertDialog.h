@@ -75,8 +75,9 @@ class AlertDialog : public Form {
     static AlertDialog* make(int msgID, bool isConfirmButton, int mode, int type,
                              Callback callback);
     void buildDialog();
-    void buildOfferPanel();
-    void buildMessagePanel();
+    // The panel of the box's mode; the other one is hidden already. Null: nothing to fill.
+    void buildOfferPanel(engine::ui::Widget* panel);
+    void buildMessagePanel(engine::ui::Widget* panel);
     void setContentText(engine::Node* panel);
     void requestNativeAd();
 
@@ -91,15 +92,9 @@ class AlertDialog : public Form {
     Callback callback_;
     int dialogMode_ = 0;
     int dialogType_ = 0;
-    // The loaded "ui/UI_MessageBox.csb" and its widgets; children of this box (null when absent).
+    // The loaded "ui/UI_MessageBox.csb" and its board; children of this box (null when absent).
     engine::ui::Widget* root_ = nullptr;
     engine::ui::Widget* board_ = nullptr;
-    engine::ui::Widget* yesButton_ = nullptr;
-    engine::ui::Widget* noButton_ = nullptr;
-    engine::ui::Widget* okButton_ = nullptr;
-    engine::ui::Widget* videoButton_ = nullptr;
-    engine::ui::Widget* rateButton_ = nullptr;
-    engine::ui::Widget* closeButton_ = nullptr;
     int pressedButton_ = ALERT_BUTTON_NO;
     bool showNativeAd_ = false;
     bool closing_ = false;
