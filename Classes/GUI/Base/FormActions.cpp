@@ -43,6 +43,28 @@ void appendCall(std::vector<FiniteTimeAction*>& steps, std::function<void()> don
     }
 }
 
+// The elastic appear and disappear: stop, show at startScale, wait delay when it is above 0,
+// start again from startScale (the wait may have left it elsewhere), then shape and done. The
+// shape's actions are autoreleased, so a null node simply drops them.
+void runElastic(Node* node, float startScale, float delay,
+                const std::vector<FiniteTimeAction*>& shape, std::function<void()> done) {
+    if (node == nullptr) {
+        return;
+    }
+    node->stopAllActions();
+    node->setVisible(true);
+    node->setScale(startScale);
+    std::vector<FiniteTimeAction*> steps;
+    if (delay > 0.0f) {
+        steps.push_back(DelayTime::create(delay));
+    }
+    steps.push_back(
+        CallFuncN::create([startScale](Node* target) { target->setScale(startScale); }));
+    steps.insert(steps.end(), shape.begin(), shape.end());
+    appendCall(steps, std::move(done));
+    node->runAction(Sequence::create(steps));
+}
+
 }  // namespace
 
 // ---- Delayed calls ----------------------------------------------------------------------
@@ -179,43 +201,19 @@ void Form::elasticPanelAction(Node* node, std::function<void()> done) {
 }
 
 void Form::NodeElasticAppear(Node* node, std::function<void()> done, float delay) {
-    if (node == nullptr) {
-        return;
-    }
-    node->stopAllActions();
-    node->setVisible(true);
-    node->setScale(0.0f);
-    std::vector<FiniteTimeAction*> steps;
-    if (delay > 0.0f) {
-        steps.push_back(DelayTime::create(delay));
-    }
-    steps.push_back(CallFuncN::create([](Node* target) { target->setScale(0.0f); }));
-    steps.push_back(engine::EaseInOut::create(ScaleTo::create(0.08f, 0.3f, 1.1f), 1.2f));
-    steps.push_back(engine::EaseIn::create(ScaleTo::create(0.08f, 0.8f, 1.1f), 1.3f));
-    steps.push_back(engine::EaseInOut::create(ScaleTo::create(0.14f, 1.1f, 0.6f), 1.3f));
-    steps.push_back(engine::EaseElasticOut::create(ScaleTo::create(0.4f, 1.0f), 0.3f));
-    appendCall(steps, std::move(done));
-    node->runAction(Sequence::create(steps));
+    runElastic(node, 0.0f, delay,
+               {engine::EaseInOut::create(ScaleTo::create(0.08f, 0.3f, 1.1f), 1.2f),
+                engine::EaseIn::create(ScaleTo::create(0.08f, 0.8f, 1.1f), 1.3f),
+                engine::EaseInOut::create(ScaleTo::create(0.14f, 1.1f, 0.6f), 1.3f),
+                engine::EaseElasticOut::create(ScaleTo::create(0.4f, 1.0f), 0.3f)},
+               std::move(done));
 }
 
 void Form::NodeElasticDisAppear(Node* node, std::function<void()> done, float delay) {
-    if (node == nullptr) {
-        return;
-    }
-    node->stopAllActions();
-    node->setVisible(true);
-    node->setScale(1.0f);
-    std::vector<FiniteTimeAction*> steps;
-    if (delay > 0.0f) {
-        steps.push_back(DelayTime::create(delay));
-    }
-    steps.push_back(CallFuncN::create([](Node* target) { target->setScale(1.0f); }));
-    steps.push_back(ScaleTo::create(0.1f, 1.1f, 0.65f));
-    steps.push_back(ScaleTo::create(0.1f, 0.75f, 1.1f));
-    steps.push_back(ScaleTo::create(0.1f, 0.3f, 1.1f));
-    steps.push_back(ScaleTo::create(0.08f, 0.0f));
-    appendCall(steps, std::move(done));
-    node->runAction(Sequence::create(steps));
+    runElastic(node, 1.0f, delay,
+               {ScaleTo::create(0.1f, 1.1f, 0.65f), ScaleTo::create(0.1f, 0.75f, 1.1f),
+                ScaleTo::create(0.1f, 0.3f, 1.1f), ScaleTo::create(0.08f, 0.0f)},
+               std::move(done));
 }
 
 void Form::delayShowReddot(engine::ui::Widget* widget) {
