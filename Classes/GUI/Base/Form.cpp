@@ -14,6 +14,26 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Widget.h"
 
+namespace {
+
+void setShownWhenFound(engine::Node* node, bool shown) {
+    if (node != nullptr) {
+        node->setVisible(shown);
+    }
+}
+
+engine::Node* findDirectChild(engine::Node* root, const std::string& name) {
+    return root != nullptr ? root->getChildByName(name) : nullptr;
+}
+
+void setChildrenShown(engine::Node* node, bool shown) {
+    for (engine::Node* child : node->getChildren()) {
+        child->setVisible(shown);
+    }
+}
+
+}  // namespace
+
 Form::Form(WINDOW_ID id) : windowId_(id) {
     UIManager::getInstance()->createForm(id, this);
     VexoSDK::getInstance()->hideBannerAD();
@@ -185,43 +205,29 @@ engine::ui::Widget* Form::getChildWidgetByName(engine::Node* root, const std::st
 }
 
 void Form::showSubWidgetByName(engine::Node* root, const std::string& name) {
-    if (engine::ui::Widget* widget = getChildWidgetByName(root, name)) {
-        widget->setVisible(true);
-    }
+    setShownWhenFound(getChildWidgetByName(root, name), true);
 }
 
 void Form::hideSubWidgetByName(engine::Node* root, const std::string& name) {
-    if (engine::ui::Widget* widget = getChildWidgetByName(root, name)) {
-        widget->setVisible(false);
-    }
+    setShownWhenFound(getChildWidgetByName(root, name), false);
 }
 
 void Form::showSubNodeByName(engine::Node* root, const std::string& name) {
-    if (engine::Node* node = root != nullptr ? root->getChildByName(name) : nullptr) {
-        node->setVisible(true);
-    }
+    setShownWhenFound(findDirectChild(root, name), true);
 }
 
 void Form::hideSubNodeByName(engine::Node* root, const std::string& name) {
-    if (engine::Node* node = root != nullptr ? root->getChildByName(name) : nullptr) {
-        node->setVisible(false);
-    }
+    setShownWhenFound(findDirectChild(root, name), false);
 }
 
 void Form::showWidgetItem(engine::Node* node) {
-    if (!requireNode(node, "showWidgetItem")) {
-        return;
-    }
-    for (engine::Node* child : node->getChildren()) {
-        child->setVisible(true);
+    if (requireNode(node, "showWidgetItem")) {
+        setChildrenShown(node, true);
     }
 }
 
 void Form::hideWidgetItem(engine::Node* node) {
-    if (!requireNode(node, "hideWidgetItem")) {
-        return;
-    }
-    for (engine::Node* child : node->getChildren()) {
-        child->setVisible(false);
+    if (requireNode(node, "hideWidgetItem")) {
+        setChildrenShown(node, false);
     }
 }
