@@ -91,12 +91,12 @@ TEST_F(GameSceneTest, ABuiltScreenFollowsThreeSecondsOfGameLoadingWithOverlayAnd
     Form* hall = scene->getHallForm();
     engine::WeakRef<Form> hallAlive(hall);
     SoundManage::getInstance()->playSound(RES_SOUND_ID_BUTTON);
-    ASSERT_EQ(recorder().liveEffects().size(), 1u);
+    ASSERT_EQ(audioRecorder().liveEffects().size(), 1u);
     markCalls();
 
     scene->showWinForm(WINDOW_ID_FITTING_ROOM);
-    EXPECT_TRUE(recorder().liveEffects().empty());
-    EXPECT_EQ(recorder().musicFile(), HALL_MUSIC) << "the music keeps playing";
+    EXPECT_TRUE(audioRecorder().liveEffects().empty());
+    EXPECT_EQ(audioRecorder().musicFile(), HALL_MUSIC) << "the music keeps playing";
     EXPECT_EQ(scene->getCurrentForm(), WINDOW_ID_FITTING_ROOM);
     EXPECT_EQ(hall->getParent(), nullptr);
     Form* loading = scene->getWorkForm();
@@ -151,7 +151,7 @@ TEST_F(GameSceneTest, EachWorkScreenStartsTheMusicAndBannerOfItsRow) {
     GameScene* scene = runGameScene();
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.id));
-        const std::string musicBefore = recorder().musicFile();
+        const std::string musicBefore = audioRecorder().musicFile();
         markCalls();
         scene->showWinForm(c.id);
         finishLoadingTime();
@@ -162,7 +162,7 @@ TEST_F(GameSceneTest, EachWorkScreenStartsTheMusicAndBannerOfItsRow) {
             EXPECT_EQ(musicPlayedSince(), std::vector<std::string>{c.music});
         } else {
             EXPECT_TRUE(musicPlayedSince().empty());
-            EXPECT_EQ(recorder().musicFile(), musicBefore);
+            EXPECT_EQ(audioRecorder().musicFile(), musicBefore);
         }
         EXPECT_EQ(countHostCallsSince("showBannerAD"), c.banner ? 1 : 0);
         EXPECT_EQ(countHostCallsSince("showInterstitialAd"), 1);
@@ -203,9 +203,9 @@ TEST_F(GameSceneTest, TheBlankScreenRemovesTheWorkScreenAtOnceAndSetsNothing) {
     EXPECT_EQ(scene->getHallForm()->getParent(), nullptr);
     EXPECT_TRUE(scene->getGuideForm()->isVisible());
     EXPECT_TRUE(scene->getNavForm()->isVisible());
-    EXPECT_TRUE(recorder().liveEffects().empty());
+    EXPECT_TRUE(audioRecorder().liveEffects().empty());
     EXPECT_TRUE(musicPlayedSince().empty());
-    EXPECT_EQ(recorder().musicFile(), HALL_MUSIC);
+    EXPECT_EQ(audioRecorder().musicFile(), HALL_MUSIC);
     EXPECT_TRUE(hostCallsSince().empty()) << "no banner, ad panel or interstitial call";
 
     stepSeconds(LOADING_TIME + 1.0f);
@@ -227,7 +227,7 @@ TEST_F(GameSceneTest, IdsWithoutARegistrySlotChangeNothing) {
         EXPECT_EQ(scene->getWorkForm(), hall);
         EXPECT_EQ(hall->getParent(), scene);
         EXPECT_EQ(effectStopsSince(), 0);
-        EXPECT_EQ(recorder().liveEffects().size(), 1u);
+        EXPECT_EQ(audioRecorder().liveEffects().size(), 1u);
         EXPECT_TRUE(hostCallsSince().empty());
         SoundManage::getInstance()->stopSound();
     }

@@ -129,19 +129,14 @@ void GameSceneTestFixture::stepSeconds(float seconds) {
     stepFrames(static_cast<int>(std::lround(seconds / FRAME)));
 }
 
-engine::RecordingAudioBackend& GameSceneTestFixture::recorder() {
-    return *dynamic_cast<engine::RecordingAudioBackend*>(
-        engine::AudioEngine::getInstance()->getBackend());
-}
-
 void GameSceneTestFixture::markCalls() {
-    audioMark_ = recorder().calls().size();
+    audioMark_ = audioRecorder().calls().size();
     hostMark_ = host().calls().size();
 }
 
 std::vector<std::string> GameSceneTestFixture::musicPlayedSince() const {
     std::vector<std::string> files;
-    const auto& calls = recorder().calls();
+    const auto& calls = audioRecorder().calls();
     for (size_t i = audioMark_; i < calls.size(); ++i) {
         if (calls[i].kind == engine::AudioCallKind::PlayMusic) {
             files.push_back(calls[i].file);
@@ -152,7 +147,7 @@ std::vector<std::string> GameSceneTestFixture::musicPlayedSince() const {
 
 int GameSceneTestFixture::effectStopsSince() const {
     int stops = 0;
-    const auto& calls = recorder().calls();
+    const auto& calls = audioRecorder().calls();
     for (size_t i = audioMark_; i < calls.size(); ++i) {
         stops += calls[i].kind == engine::AudioCallKind::StopAllEffects ? 1 : 0;
     }

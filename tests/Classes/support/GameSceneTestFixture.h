@@ -85,7 +85,6 @@ class GameSceneTestFixture : public FormTestFixture {
     // Steps whole frames until about seconds have passed.
     void stepSeconds(float seconds);
 
-    static engine::RecordingAudioBackend& recorder();
     // Marks the audio and host call logs: the *Since helpers look only at later calls.
     void markCalls();
     std::vector<std::string> musicPlayedSince() const;

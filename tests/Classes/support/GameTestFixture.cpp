@@ -15,6 +15,7 @@
 #include "SDK/VexoNative.h"
 #include "SDK/VexoSDK.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/ReleasePool.h"
 #include "engine/platform/FileUtils.h"
@@ -63,6 +64,11 @@ void GameTestFixture::resetDirector() {
     director->reset();
     director->setValidationEnabled(true);
     director->setOpenGLView(engine::GLView::create("test"));
+}
+
+engine::RecordingAudioBackend& GameTestFixture::audioRecorder() {
+    return *dynamic_cast<engine::RecordingAudioBackend*>(
+        engine::AudioEngine::getInstance()->getBackend());
 }
 
 void GameTestFixture::writeContent(const std::string& relativePath, const std::string& text) {

@@ -10,6 +10,10 @@
 #include "engine/base/Log.h"
 #include "tests/support/ScratchFolder.h"
 
+namespace engine {
+class RecordingAudioBackend;
+}
+
 namespace game::test {
 
 class GameTestFixture : public ::testing::Test {
@@ -26,6 +30,8 @@ class GameTestFixture : public ::testing::Test {
     static void resetGameServices();
     // A clean director with the tree checks on and a 960 x 640 headless view, and no scene.
     static void resetDirector();
+    // The audio engine's backend, the recording one of every test.
+    static engine::RecordingAudioBackend& audioRecorder();
 
     engine::ScopedLogCapture log_;
     // Warning and error lines the test expects; any other count fails it at tear-down.

@@ -51,10 +51,8 @@ class FormActionsTest : public FormTestFixture {
     }
 
     static size_t popupSounds() {
-        auto* backend = dynamic_cast<engine::RecordingAudioBackend*>(
-            engine::AudioEngine::getInstance()->getBackend());
         size_t count = 0;
-        for (const engine::AudioCall& call : backend->calls()) {
+        for (const engine::AudioCall& call : audioRecorder().calls()) {
             count += call.kind == engine::AudioCallKind::PlayEffect && call.file == "sfx/popup.ogg";
         }
         return count;

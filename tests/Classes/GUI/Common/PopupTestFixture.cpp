@@ -112,10 +112,8 @@ void PopupTestFixture::addScreenBehind(int zOrder) {
 }
 
 std::vector<int> PopupTestFixture::effectsPlayed() {
-    auto* backend = dynamic_cast<engine::RecordingAudioBackend*>(
-        engine::AudioEngine::getInstance()->getBackend());
     std::vector<int> ids;
-    for (const engine::AudioCall& call : backend->calls()) {
+    for (const engine::AudioCall& call : audioRecorder().calls()) {
         if (call.kind != engine::AudioCallKind::PlayEffect) {
             continue;
         }
