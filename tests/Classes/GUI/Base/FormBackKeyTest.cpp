@@ -90,9 +90,8 @@ TEST_F(FormBackKeyTest, APraisePopupInFrontSwallowsTheKeyAndDoesNothing) {
 }
 
 TEST_F(FormBackKeyTest, TheObtainedItemPopupKeepsTheBaseCloseAndStays) {
-    auto* popup = new Form(WINDOW_ID_BUY_SUCCESS);
-    ASSERT_TRUE(popup->init());
-    popup->autorelease();
+    Form* popup = engine::initAndAutorelease(new Form(WINDOW_ID_BUY_SUCCESS));
+    ASSERT_NE(popup, nullptr);
     scene()->addChild(popup, 10);
     InputInjector::keyRelease(KeyCode::Back);
     stepFrames(2);
