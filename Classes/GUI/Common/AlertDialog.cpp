@@ -6,7 +6,6 @@
 #include "Common/Message.h"
 #include "Common/MessageList.h"
 #include "Common/SoundManage.h"
-#include "GUI/Common/DeviceLanguage.h"
 #include "SDK/VexoSDK.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -161,8 +160,7 @@ void AlertDialog::setContentText(engine::Node* panel) {
     }
     label->setTextHorizontalAlignment(engine::TextHAlignment::Center);
     label->setTextVerticalAlignment(engine::TextVAlignment::Center);
-    label->setString(popup_detail::isChineseDevice() ? row->getMessageNameCn()
-                                                     : row->getMessageName());
+    label->setString(GTools::isChineseDevice() ? row->getMessageNameCn() : row->getMessageName());
 }
 
 void AlertDialog::buildOfferPanel(Widget* panel) {

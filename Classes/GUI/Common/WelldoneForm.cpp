@@ -4,7 +4,6 @@
 
 #include "Common/GTools.h"
 #include "Common/SoundManage.h"
-#include "GUI/Common/DeviceLanguage.h"
 #include "SDK/VexoSDK.h"
 #include "engine/scene/Actions.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -93,7 +92,7 @@ void WelldoneForm::buildUI() {
         }
     }
 
-    const bool chinese = popup_detail::isChineseDevice();
+    const bool chinese = GTools::isChineseDevice();
     praise_ = engine::SkeletonAnimation::create(
         chinese ? "skeleton/welldone/c_welldone.json" : "skeleton/welldone/welldone.json",
         chinese ? "skeleton/welldone/c_welldone.atlas" : "skeleton/welldone/welldone.atlas", 1.0f);
