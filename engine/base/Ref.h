@@ -32,6 +32,14 @@ class Ref {
     mutable std::shared_ptr<bool> aliveFlag_;
 };
 
+// The create factories' last step: `return autoreleased(new MoveBy(...));` hands the caller's
+// reference to the release pool and keeps the type.
+template <class T>
+T* autoreleased(T* object) {
+    object->autorelease();
+    return object;
+}
+
 // Owns one reference on a Ref-derived object; null is allowed.
 template <class T>
 class RefPtr {

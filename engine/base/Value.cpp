@@ -4,15 +4,11 @@
 namespace engine {
 
 Integer* Integer::create(int value) {
-    auto* boxed = new Integer(value);
-    boxed->autorelease();
-    return boxed;
+    return autoreleased(new Integer(value));
 }
 
 String* String::create(std::string value) {
-    auto* boxed = new String(std::move(value));
-    boxed->autorelease();
-    return boxed;
+    return autoreleased(new String(std::move(value)));
 }
 
 }  // namespace engine

@@ -4,9 +4,7 @@
 namespace engine {
 
 EventListenerKeyboard* EventListenerKeyboard::create() {
-    auto* listener = new EventListenerKeyboard;
-    listener->autorelease();
-    return listener;
+    return autoreleased(new EventListenerKeyboard);
 }
 
 }  // namespace engine

@@ -15,9 +15,7 @@ auto callCopy(const Callback& callback, Args... args) {
 }  // namespace
 
 EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
-    auto* listener = new EventListenerTouchOneByOne;
-    listener->autorelease();
-    return listener;
+    return autoreleased(new EventListenerTouchOneByOne);
 }
 
 bool EventListenerTouchOneByOne::handleTouchBegan(Touch* touch, EventTouch* event) {

@@ -13,9 +13,7 @@ Touch::Touch(int id, const Vec2& world, const Vec2& view)
       startLocationInView_(view) {}
 
 Touch* Touch::create(int id, const Vec2& world, const Vec2& view) {
-    auto* touch = new Touch(id, world, view);
-    touch->autorelease();
-    return touch;
+    return autoreleased(new Touch(id, world, view));
 }
 
 void Touch::moveTo(const Vec2& world, const Vec2& view) {

@@ -31,9 +31,7 @@ TouchTargetListener::TouchTargetListener() {
 }
 
 TouchTargetListener* TouchTargetListener::create() {
-    auto* listener = new TouchTargetListener;
-    listener->autorelease();
-    return listener;
+    return autoreleased(new TouchTargetListener);
 }
 
 bool TouchTargetListener::isHit(const Vec2& world) const {

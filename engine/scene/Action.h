@@ -97,11 +97,4 @@ class ActionInstant : public FiniteTimeAction {
     bool done_ = false;
 };
 
-// The factories of actions: `return autoreleased(new MoveBy(...));`.
-template <class T>
-T* autoreleased(T* object) {
-    object->autorelease();
-    return object;
-}
-
 }  // namespace engine

@@ -21,9 +21,7 @@ GLView* GLView::create(const std::string& name) {
 }
 
 GLView* GLView::create(const std::string& name, const Size& frameSize) {
-    auto* view = new GLView(name, frameSize);
-    view->autorelease();
-    return view;
+    return autoreleased(new GLView(name, frameSize));
 }
 
 void GLView::setGLContextAttrs(const GLContextAttrs& attributes) {

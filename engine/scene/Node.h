@@ -252,15 +252,20 @@ class Node : public Ref {
 };
 
 // The create pattern shared by engine classes: `return initAndAutorelease(new T(...));` inside a
-// static create. Null (and the object freed) when init fails.
-template <class T>
-T* initAndAutorelease(T* object) {
-    if (!object->init()) {
+// static create, or with the init step to run: `initAndAutorelease(new T, [&](T& t) { return
+// t.init(name); })`. Null (and the object freed) when init fails.
+template <class T, class Init>
+T* initAndAutorelease(T* object, Init init) {
+    if (!init(*object)) {
         object->release();
         return nullptr;
     }
-    object->autorelease();
-    return object;
+    return autoreleased(object);
+}
+
+template <class T>
+T* initAndAutorelease(T* object) {
+    return initAndAutorelease(object, [](T& created) { return created.init(); });
 }
 
 }  // namespace engine

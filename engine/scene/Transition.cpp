@@ -82,12 +82,9 @@ TransitionFade* TransitionFade::create(float duration, Scene* scene) {
 TransitionFade* TransitionFade::create(float duration, Scene* scene, const Color3B& color) {
     auto* transition = new TransitionFade();
     transition->color_ = color;
-    if (!transition->initWithDuration(duration, scene)) {
-        transition->release();
-        return nullptr;
-    }
-    transition->autorelease();
-    return transition;
+    return initAndAutorelease(transition, [&](TransitionFade& created) {
+        return created.initWithDuration(duration, scene);
+    });
 }
 
 uint8_t TransitionFade::getOverlayOpacity() const {

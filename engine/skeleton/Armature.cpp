@@ -14,13 +14,8 @@
 namespace engine {
 
 Armature* Armature::create(const std::string& name) {
-    auto* armature = new Armature();
-    if (!armature->init(name)) {
-        armature->release();
-        return nullptr;
-    }
-    armature->autorelease();
-    return armature;
+    return initAndAutorelease(new Armature(),
+                              [&](Armature& created) { return created.init(name); });
 }
 
 Armature::Armature() = default;
