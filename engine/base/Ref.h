@@ -54,6 +54,12 @@ class RefPtr {
         retainObject();
     }
     ~RefPtr() { releaseObject(); }
+    // Takes over the reference that `new` gave the caller, instead of adding one.
+    static RefPtr adopt(T* object) {
+        RefPtr adopted;
+        adopted.object_ = object;
+        return adopted;
+    }
 
     RefPtr& operator=(const RefPtr& other) {
         RefPtr(other).swap(*this);

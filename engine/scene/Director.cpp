@@ -71,8 +71,7 @@ void Director::addEngineUpdate(const std::string& key, UpdatePhase phase,
         return;
     }
     removeEngineUpdate(key);
-    RefPtr<EngineUpdate> update(new EngineUpdate(key, phase, std::move(callback)));
-    update->release();  // the RefPtr holds the only reference
+    auto update = RefPtr<EngineUpdate>::adopt(new EngineUpdate(key, phase, std::move(callback)));
     scheduler_.scheduleUpdate(update->callback, update.get(), phase, false);
     engineUpdates_.push_back(std::move(update));
 }

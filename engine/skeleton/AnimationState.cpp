@@ -109,8 +109,7 @@ TrackEntry* AnimationState::setAnimation(int track, const std::string& name, boo
         engineAssert(track >= 0, "skeleton: track indices start at 0");
         return nullptr;
     }
-    RefPtr<TrackEntry> entry(new TrackEntry(animation, track, loop, 0.0f));
-    entry->release();  // the RefPtr holds the only reference
+    auto entry = RefPtr<TrackEntry>::adopt(new TrackEntry(animation, track, loop, 0.0f));
     Track* slot = trackFor(track);
     slot->current = entry;
     slot->queue.clear();
@@ -126,8 +125,7 @@ TrackEntry* AnimationState::addAnimation(int track, const std::string& name, boo
         return nullptr;
     }
     delay = std::max(delay, 0.0f);
-    RefPtr<TrackEntry> entry(new TrackEntry(animation, track, loop, delay));
-    entry->release();
+    auto entry = RefPtr<TrackEntry>::adopt(new TrackEntry(animation, track, loop, delay));
     Track* slot = trackFor(track);
     if (!slot->current) {
         entry->time_ = -delay;

@@ -45,11 +45,7 @@ class NotificationCenterTest : public ::testing::Test {
     // A fresh observer owned by the test; released by the test or by its owner.
     Observer* make(bool removesItself = true) { return new Observer(&destroyed, removesItself); }
     // A fresh observer whose only owner is the returned pointer.
-    RefPtr<Observer> held() {
-        RefPtr<Observer> observer(make());
-        observer->release();
-        return observer;
-    }
+    RefPtr<Observer> held() { return RefPtr<Observer>::adopt(make()); }
 
     NotificationCenter* centre = NotificationCenter::getInstance();
     int destroyed = 0;

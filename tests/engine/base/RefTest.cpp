@@ -80,6 +80,15 @@ TEST(RefPtr, OwnsOneReferenceThroughCopiesAndMoves) {
     EXPECT_EQ(destroyed, 1);
 }
 
+TEST(RefPtr, AdoptTakesOverTheReferenceOfNew) {
+    int destroyed = 0;
+    {
+        const auto adopted = RefPtr<Tracked>::adopt(new Tracked(&destroyed));
+        EXPECT_EQ(adopted->getReferenceCount(), 1u);
+    }
+    EXPECT_EQ(destroyed, 1);
+}
+
 TEST(WeakRef, AnswersNullOnceTheObjectIsDestroyed) {
     int destroyed = 0;
     auto* object = new Tracked(&destroyed);
