@@ -7,18 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/skeleton/BoneSetup.h"
+
 namespace engine {
 
-struct ArmatureBoneData {
-    std::string name;
-    // Index of the parent bone, always lower than this bone's; -1 for a root.
-    int parent = -1;
-    float x = 0.0f;
-    float y = 0.0f;
-    // Degrees, counter-clockwise (armature space has y up).
-    float rotation = 0.0f;
-    float scaleX = 1.0f;
-    float scaleY = 1.0f;
+struct ArmatureBoneData : BoneSetup {
     // Draw order among the bones: lower first; equal values keep the bone order.
     int z = 0;
     // Sprite frame names (or image files); `display` picks one, -1 shows none.

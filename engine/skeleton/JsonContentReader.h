@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/skeleton/BoneSetup.h"
 #include "engine/skeleton/NamedItems.h"
 
 namespace engine {
@@ -67,7 +68,7 @@ class JsonContentReader {
     template <class Bone>
     bool readBoneSetup(const Value& entry, const std::string& where,
                        std::initializer_list<std::string_view> fields,
-                       const std::vector<Bone>& earlier, float scale, Bone& bone) const {
+                       const std::vector<Bone>& earlier, float scale, BoneSetup& bone) const {
         bone.name = requiredName(entry, "name", where);
         if (bone.name.empty()) {
             return false;

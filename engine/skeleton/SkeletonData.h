@@ -8,21 +8,12 @@
 #include <vector>
 
 #include "engine/base/Color.h"
+#include "engine/skeleton/BoneSetup.h"
 #include "engine/skeleton/TextureAtlas.h"
 
 namespace engine {
 
-struct BoneData {
-    std::string name;
-    // Index of the parent bone, always lower than this bone's; -1 for a root.
-    int parent = -1;
-    float x = 0.0f;
-    float y = 0.0f;
-    // Degrees, counter-clockwise (skeleton space has y up).
-    float rotation = 0.0f;
-    float scaleX = 1.0f;
-    float scaleY = 1.0f;
-};
+struct BoneData : BoneSetup {};
 
 struct SlotData {
     std::string name;
