@@ -46,15 +46,19 @@ std::vector<std::string> GTools::split(const std::string& text, const std::strin
     if (separator.empty()) {
         return {text};
     }
-    const std::string extended = text + separator;
+    // The pieces between separators, the last one after the final separator (possibly empty);
+    // the search runs over the text alone, so a separator never matches across its end.
     std::vector<std::string> pieces;
     size_t start = 0;
-    while (start < extended.size()) {
-        const size_t found = extended.find(separator, start);
-        pieces.push_back(extended.substr(start, found - start));
+    for (;;) {
+        const size_t found = text.find(separator, start);
+        if (found == std::string::npos) {
+            pieces.push_back(text.substr(start));
+            return pieces;
+        }
+        pieces.push_back(text.substr(start, found - start));
         start = found + separator.size();
     }
-    return pieces;
 }
 
 std::string GTools::getStrInPatternString(const std::string& text, const std::string& separator,

@@ -3,6 +3,7 @@
 
 #include <rapidjson/error/en.h>
 
+#include "engine/base/JsonNesting.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -16,6 +17,11 @@ const rapidjson::Document* JsonReader::open(const std::string& path) {
         return nullptr;
     }
     const std::string text = files->getStringFromFile(path);
+    if (!engine::isJsonNestingWithin(text)) {
+        engine::logWarning("config", "\"%s\": not valid JSON: nested more than %zu levels deep",
+                           path.c_str(), engine::JSON_NESTING_LIMIT);
+        return nullptr;
+    }
     auto document = std::make_unique<rapidjson::Document>();
     document->Parse(text.c_str(), text.size());
     if (document->HasParseError()) {

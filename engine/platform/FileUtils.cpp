@@ -157,6 +157,26 @@ bool FileUtils::isInsideAllowedFolders(const std::string& normalisedAbsolute) co
     return isInside(path, resourceRoot_) || isInside(path, normalised(writablePath_));
 }
 
+bool FileUtils::leadsInsideAllowedFolders(const std::string& found, const std::string& name) const {
+    // The names are checked as written above; here the links on the way are followed, so a link
+    // inside the content that points elsewhere on the disk is caught too.
+    std::error_code error;
+    const fs::path real = fs::canonical(found, error);
+    if (!error) {
+        const fs::path root = fs::weakly_canonical(resourceRoot_, error);
+        if (!error && isInside(real, root)) {
+            return true;
+        }
+        const fs::path writable = fs::weakly_canonical(normalised(writablePath_), error);
+        if (!error && isInside(real, writable)) {
+            return true;
+        }
+    }
+    logError(TAG, "\"%s\": leads outside the resource root and the writable folder, refused",
+             name.c_str());
+    return false;
+}
+
 std::string FileUtils::fullPathForFilename(std::string_view filename) const {
     std::lock_guard lock(mutex_);
     std::string fullPath;
@@ -194,6 +214,9 @@ FileUtils::Lookup FileUtils::resolveLocked(std::string_view filename, std::strin
         if (!isRegularFile(absolute)) {
             return Lookup::Missing;
         }
+        if (!leadsInsideAllowedFolders(absolute, name)) {
+            return Lookup::Refused;
+        }
         fullPath = absolute;
         return Lookup::Found;
     }
@@ -205,6 +228,10 @@ FileUtils::Lookup FileUtils::resolveLocked(std::string_view filename, std::strin
     if (auto cached = foundPaths_.find(name); cached != foundPaths_.end()) {
         // A file removed since is looked up again rather than reported from the cache.
         if (isRegularFile(cached->second)) {
+            if (!leadsInsideAllowedFolders(cached->second, name)) {
+                foundPaths_.erase(cached);
+                return Lookup::Refused;
+            }
             fullPath = cached->second;
             return Lookup::Found;
         }
@@ -216,6 +243,9 @@ FileUtils::Lookup FileUtils::resolveLocked(std::string_view filename, std::strin
                                                       : fs::path(resourceRoot_) / searchPath;
         const std::string candidate = (folder / relative).string();
         if (isRegularFile(candidate)) {
+            if (!leadsInsideAllowedFolders(candidate, name)) {
+                return Lookup::Refused;
+            }
             foundPaths_.emplace(name, candidate);
             fullPath = candidate;
             return Lookup::Found;

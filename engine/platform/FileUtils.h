@@ -64,6 +64,9 @@ class FileUtils {
     enum class Lookup { Found, Missing, Refused };
     Lookup resolveLocked(std::string_view filename, std::string& fullPath) const;
     bool isInsideAllowedFolders(const std::string& normalisedAbsolute) const;
+    // Whether the real path of a found file (its links followed) is still inside; one error
+    // line naming `name` when it is not.
+    bool leadsInsideAllowedFolders(const std::string& found, const std::string& name) const;
 
     mutable std::mutex mutex_;
     std::string resourceRoot_;  // normalised, absolute, no trailing '/'

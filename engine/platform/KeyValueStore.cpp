@@ -12,14 +12,13 @@
 #include <limits>
 #include <system_error>
 
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/StoreFileParser.h"
 #include "engine/platform/WholeFile.h"
 
 namespace engine {
@@ -30,10 +29,8 @@ namespace {
 
 constexpr const char* TAG = "platform";
 constexpr const char* DEFAULT_FILE_NAME = "KeyValueStore.json";
-// Full precision so every double (and so every float) reads back bit for bit; NaN and the
-// infinities are written as NaN / Infinity, which plain JSON cannot hold.
-constexpr unsigned PARSE_FLAGS =
-    rapidjson::kParseFullPrecisionFlag | rapidjson::kParseNanAndInfFlag;
+// NaN and the infinities are written as NaN / Infinity, which plain JSON cannot hold; the
+// store's own reader takes them back, and every double (so every float) bit for bit.
 constexpr unsigned WRITE_FLAGS = rapidjson::kWriteNanAndInfFlag;
 
 const char* typeName(const KeyValueStore::Value& value) {
@@ -243,39 +240,21 @@ void KeyValueStore::load() {
         case ReadResult::Missing:
             return;  // nothing was ever stored there
         case ReadResult::Unreadable:
-            setAside("unreadable (" + failure + ")");
+            // Not known to be bad: it may read fine once its permissions are mended, so it stays
+            // where it is, untouched, and the game runs on defaults held in memory.
+            writeBlocked_ = true;
+            logError(TAG,
+                     "store \"%s\": cannot be read (%s); running on defaults in memory, the file "
+                     "is left as it is and not written",
+                     path.c_str(), failure.c_str());
             return;
         case ReadResult::Read:
             break;
     }
-    rapidjson::Document document;
-    document.Parse<PARSE_FLAGS>(text.data(), text.size());
-    if (document.HasParseError()) {
-        setAside(std::string("not valid JSON at byte ") +
-                 std::to_string(document.GetErrorOffset()) + " (" +
-                 rapidjson::GetParseError_En(document.GetParseError()) + ")");
+    StoreEntries loaded;
+    if (!parseStoreFile(text, loaded, failure)) {
+        setAside(failure);
         return;
-    }
-    if (!document.IsObject()) {
-        setAside("not a JSON object");
-        return;
-    }
-    std::map<std::string, Value, std::less<>> loaded;
-    for (auto member = document.MemberBegin(); member != document.MemberEnd(); ++member) {
-        std::string key(member->name.GetString(), member->name.GetStringLength());
-        const rapidjson::Value& value = member->value;
-        if (value.IsBool()) {
-            loaded[key] = value.GetBool();
-        } else if (value.IsInt()) {
-            loaded[key] = static_cast<int32_t>(value.GetInt());
-        } else if (value.IsNumber()) {
-            loaded[key] = value.GetDouble();
-        } else if (value.IsString()) {
-            loaded[key] = std::string(value.GetString(), value.GetStringLength());
-        } else {
-            setAside("key \"" + printable(key) + "\" holds neither a bool, a number nor a string");
-            return;
-        }
     }
     entries_ = std::move(loaded);
 }

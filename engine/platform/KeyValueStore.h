@@ -59,7 +59,7 @@ class KeyValueStore {
 
     void ensureLoaded();
     void load();
-    // Keeps an unreadable or corrupt file under a new name so nothing is overwritten.
+    // Keeps a corrupt file under a new name so nothing is overwritten.
     void setAside(const std::string& reason);
     const Value* find(std::string_view key);
     void set(std::string_view key, Value value);
@@ -68,7 +68,8 @@ class KeyValueStore {
     bool customPath_ = false;
     bool loaded_ = false;
     bool dirty_ = false;
-    // Set when a bad file could not be moved aside: flushing would overwrite it.
+    // Set when a bad file could not be moved aside, or a file could not be read: flushing would
+    // overwrite it.
     bool writeBlocked_ = false;
     std::map<std::string, Value, std::less<>> entries_;
 };

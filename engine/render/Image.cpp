@@ -117,9 +117,10 @@ bool Image::initWithImageData(std::span<const uint8_t> bytes, const std::string&
         return false;
     }
     png.format = PNG_FORMAT_RGBA;
-    if (!validSize(static_cast<int>(png.width), static_cast<int>(png.height))) {
-        logError(TAG, "\"%s\": PNG size %ux%u is not supported", name.c_str(), png.width,
-                 png.height);
+    if (png.width > static_cast<png_uint_32>(MAX_FILE_SIDE) ||
+        png.height > static_cast<png_uint_32>(MAX_FILE_SIDE) || png.width == 0 || png.height == 0) {
+        logError(TAG, "\"%s\": PNG size %ux%u is refused: at most %d on a side", name.c_str(),
+                 png.width, png.height, MAX_FILE_SIDE);
         png_image_free(&png);
         return false;
     }

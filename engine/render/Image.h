@@ -51,8 +51,11 @@ class Image : public Ref {
     Color4B getPixel(int x, int y) const;
     void setPixel(int x, int y, Color4B color);
 
-    // Largest side the engine accepts; bigger files are refused rather than allocated.
+    // Largest side of a picture the engine makes (render targets, frames).
     static constexpr int MAX_SIDE = 8192;
+    // Largest side of a picture read from a file: a bigger one is refused before it is decoded,
+    // so a few huge files cannot take the game's memory (4096 x 4096 is 64 MB).
+    static constexpr int MAX_FILE_SIDE = 4096;
 
   private:
     int width_ = 0;

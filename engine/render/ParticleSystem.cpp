@@ -77,12 +77,16 @@ bool ParticleSystem::initWithDictionary(const PlistValue& d, const std::string& 
     if (!Node::init()) {
         return false;
     }
-    const int maxParticles = d["maxParticles"].asInt(0);
-    if (maxParticles <= 0) {
+    const float maxParticles = d["maxParticles"].asFloat(0.0f);
+    if (!(maxParticles >= 1.0f)) {
         logError(TAG, "\"%s\": particle definition without \"maxParticles\"", name.c_str());
         return false;
     }
-    setTotalParticles(maxParticles);
+    if (maxParticles > static_cast<float>(MAX_PARTICLES)) {
+        logWarning(TAG, "\"%s\": \"maxParticles\" %g is above %d; %d are used", name.c_str(),
+                   static_cast<double>(maxParticles), MAX_PARTICLES, MAX_PARTICLES);
+    }
+    setTotalParticles(static_cast<int>(std::min(maxParticles, static_cast<float>(MAX_PARTICLES))));
     Settings& s = settings_;
     s.angle = d["angle"].asFloat(s.angle);
     s.angleVar = d["angleVariance"].asFloat();
@@ -165,7 +169,7 @@ bool ParticleSystem::initWithDictionary(const PlistValue& d, const std::string& 
 }
 
 void ParticleSystem::setTotalParticles(int count) {
-    totalParticles_ = std::max(count, 0);
+    totalParticles_ = std::clamp(count, 0, MAX_PARTICLES);
     particles_.reserve(static_cast<size_t>(totalParticles_));
 }
 

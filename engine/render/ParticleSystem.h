@@ -19,6 +19,8 @@ class ParticleSystem : public Node {
     static constexpr float DURATION_INFINITY = -1.0f;
     // A finish size of -1 keeps the start size.
     static constexpr float START_SIZE_EQUAL_TO_END_SIZE = -1.0f;
+    // Far above any effect's need; a file asking for more gets this many, after one log line.
+    static constexpr int MAX_PARTICLES = 10000;
 
     enum class EmitterMode { Gravity, Radius };
     // Free: emitted particles stay where they were born when the system moves; Grouped: they
@@ -43,6 +45,7 @@ class ParticleSystem : public Node {
     bool isActive() const { return active_; }
     int getParticleCount() const { return static_cast<int>(particles_.size()); }
     int getTotalParticles() const { return totalParticles_; }
+    // Kept within 0 and MAX_PARTICLES.
     void setTotalParticles(int count);
     float getDuration() const { return duration_; }
     void setDuration(float seconds) { duration_ = seconds; }

@@ -3,6 +3,7 @@
 #include "engine/skeleton/AnimationState.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Assert.h"
 #include "engine/base/Log.h"
@@ -13,6 +14,7 @@ namespace {
 
 // Lets a pass end on the frame whose summed 1/60 s steps reach its duration despite float drift.
 constexpr float TIME_EPSILON = 1e-4f;
+constexpr int MAX_LOOPS_PER_UPDATE = 100;
 
 template <class Key>
 size_t keyBefore(const std::vector<Key>& keys, float time) {
@@ -175,6 +177,7 @@ void AnimationState::update(float dt) {
 void AnimationState::advanceTrack(size_t index, float dt) {
     RefPtr<TrackEntry> entry = tracks_[index].current;
     float remaining = dt;
+    int loops = 0;
     while (entry) {
         if (entry->time_ < 0.0f) {
             entry->time_ += remaining;
@@ -219,6 +222,12 @@ void AnimationState::advanceTrack(size_t index, float dt) {
             return;  // a loop of no length completes once a frame, not forever
         }
         remaining = overshoot;
+        // A huge step (or a tiny loop) is not played out loop by loop: past a few loops the rest
+        // is cut to what the last loop reaches, so an update always ends.
+        if (++loops >= MAX_LOOPS_PER_UPDATE) {
+            remaining = std::fmod(remaining, duration);
+            remaining = remaining + TIME_EPSILON >= duration ? 0.0f : remaining;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 #include "engine/skeleton/ArmatureAnimation.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Log.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 // In frames: lets a movement end on the update whose summed steps reach its length.
 constexpr float FRAME_EPSILON = 1e-3f;
+constexpr int MAX_LOOPS_PER_UPDATE = 100;
 
 }  // namespace
 
@@ -122,6 +124,7 @@ void ArmatureAnimation::update(float dt) {
     const float duration =
         static_cast<float>(data_->movements[static_cast<size_t>(movement_)].duration);
     float remaining = dt * data_->frameRate;
+    int loops = 0;
     for (;;) {
         const float target = frame_ + remaining;
         const bool ends = target + FRAME_EPSILON >= duration;
@@ -146,6 +149,12 @@ void ArmatureAnimation::update(float dt) {
         nextEvent_ = 0;
         if (duration <= FRAME_EPSILON) {
             return;  // a loop of no length completes once an update, not forever
+        }
+        // A huge step (or a tiny loop) is not played out loop by loop: past a few loops the rest
+        // is cut to what the last loop reaches, so an update always ends.
+        if (++loops >= MAX_LOOPS_PER_UPDATE) {
+            remaining = std::fmod(remaining, duration);
+            remaining = remaining + FRAME_EPSILON >= duration ? 0.0f : remaining;
         }
     }
 }

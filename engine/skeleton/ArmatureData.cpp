@@ -11,6 +11,9 @@
 namespace engine {
 namespace {
 
+// Far above any editor's rate; beyond it a step of one frame plays thousands of frames.
+constexpr float MAX_FRAME_RATE = 1000.0f;
+
 class ArmatureJsonReader : public JsonContentReader {
   public:
     explicit ArmatureJsonReader(const std::string& file) : JsonContentReader("armature", file) {}
@@ -140,8 +143,9 @@ std::vector<std::shared_ptr<const ArmatureData>> parseArmatureFile(std::string_v
     }
     reader.checkFields(document, {"frameRate", "armatures"}, "the file");
     float frameRate = reader.number(document, "frameRate", 60.0f, "the file");
-    if (frameRate <= 0.0f) {
-        reader.warn("\"frameRate\" must be above 0; 60 is used");
+    if (!(frameRate > 0.0f && frameRate <= MAX_FRAME_RATE)) {
+        reader.warn("\"frameRate\" must be above 0 and at most %g; 60 is used",
+                    static_cast<double>(MAX_FRAME_RATE));
         frameRate = 60.0f;
     }
     const rapidjson::Value& armatures = reader.array(document, "armatures", "the file");

@@ -7,6 +7,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "engine/base/JsonNesting.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -21,6 +22,11 @@ void JsonContentReader::warn(const char* format, ...) const {
 }
 
 bool JsonContentReader::parse(std::string_view json, rapidjson::Document& document) const {
+    if (!isJsonNestingWithin(json)) {
+        logWarning(tag_, "\"%s\": not JSON (nested more than %zu levels deep)", file_.c_str(),
+                   JSON_NESTING_LIMIT);
+        return false;
+    }
     document.Parse(json.data(), json.size());
     if (document.HasParseError()) {
         logWarning(tag_, "\"%s\": not JSON (%s at offset %zu)", file_.c_str(),

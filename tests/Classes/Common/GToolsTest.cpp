@@ -48,7 +48,20 @@ TEST(GTools, SplitKeepsEmptyPieces) {
     for (const Case& c : cases) {
         EXPECT_EQ(GTools::split(c.text, ","), c.pieces) << c.text;
     }
-    EXPECT_EQ(GTools::split("a::b", "::"), (std::vector<std::string>{"a", "b"}));
+    // Separators of several characters never match across the end of the text.
+    struct LongCase {
+        std::string text;
+        std::string separator;
+        std::vector<std::string> pieces;
+    };
+    const LongCase longCases[] = {
+        {"a::b", "::", {"a", "b"}},       {"4,", ",,", {"4,"}},
+        {"a,,", ",,", {"a", ""}},         {",,,", ",,", {"", ","}},
+        {"a,,b,,", ",,", {"a", "b", ""}}, {"x", "xyz", {"x"}},
+    };
+    for (const LongCase& c : longCases) {
+        EXPECT_EQ(GTools::split(c.text, c.separator), c.pieces) << c.text << " by " << c.separator;
+    }
     EXPECT_EQ(GTools::getStrInPatternString("a,b,c", ",", 1), "b");
     EXPECT_EQ(GTools::getStrInPatternString("a,b,c", ",", 3), "");
     EXPECT_EQ(GTools::getStrInPatternString("a,b,c", ",", -1), "");

@@ -47,7 +47,17 @@ TEST_F(JsonReaderTest, InvalidJsonGivesNoDocumentAndOneWarning) {
             << c.text;
         EXPECT_FALSE(JsonReader::getInstance()->purge("config/Path.json"));
     }
+    // Nesting far beyond any table is refused before it is parsed, so it cannot run the stack
+    // out; a table nested as deep as allowed still reads.
     log_.clear();
+    writeContent("config/Path.json", std::string(200000, '[') + std::string(200000, ']'));
+    EXPECT_EQ(ConfigDataCenter::getInstance()->path(), nullptr);
+    EXPECT_EQ(log_.count("\"config/Path.json\": not valid JSON: nested more than 64 levels deep",
+                         engine::LogLevel::Warning),
+              1u);
+    log_.clear();
+    writeContent("config/Path.json", std::string(64, '[') + std::string(64, ']'));
+    EXPECT_NE(ConfigDataCenter::getInstance()->path(), nullptr);
 }
 
 TEST_F(JsonReaderTest, PurgeDropsOnlyItsOwnFile) {

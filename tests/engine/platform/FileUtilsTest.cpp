@@ -139,6 +139,43 @@ TEST_F(FileUtilsTest, NamesThatLeaveTheAllowedFoldersAreRefusedWithOneLine) {
     capture.clear();
 }
 
+TEST_F(FileUtilsTest, LinksThatLeadOutsideAreRefusedAndLinksThatStayInsideAreFollowed) {
+    namespace fs = std::filesystem;
+    const std::string secret = outside.write("secret.txt", "secret");
+    const std::string picture = writable.write("pictures/shot.png", "png");
+    fs::create_symlink(secret, root.file("res/secret.txt"));
+    fs::create_directory_symlink(outside.path(), root.file("res/elsewhere"));
+    fs::create_symlink("../top.txt", root.file("res/top-link.txt"));
+    fs::create_symlink(picture, root.file("res/shot-link.png"));
+    files->addSearchPath("res", true);
+
+    const std::vector<std::string> refused = {"secret.txt", "elsewhere/secret.txt",
+                                              root.file("res/secret.txt"),
+                                              root.file("res/elsewhere/secret.txt")};
+    for (const std::string& name : refused) {
+        SCOPED_TRACE(name);
+        capture.clear();
+        EXPECT_EQ(files->getStringFromFile(name), "");
+        EXPECT_FALSE(files->isFileExist(name));
+        EXPECT_EQ(capture.count("leads outside the resource root and the writable folder, refused",
+                                LogLevel::Error),
+                  2u);
+        EXPECT_EQ(capture.problemCount(), 2u);
+    }
+    capture.clear();
+    EXPECT_EQ(files->getStringFromFile("top-link.txt"), "top");
+    EXPECT_EQ(files->getStringFromFile("shot-link.png"), "png");
+
+    // A file found once and then swapped for a link that leads out is refused as well.
+    root.write("res/swapped.txt", "ours");
+    EXPECT_EQ(files->getStringFromFile("swapped.txt"), "ours");
+    fs::remove(root.file("res/swapped.txt"));
+    fs::create_symlink(secret, root.file("res/swapped.txt"));
+    EXPECT_EQ(files->getStringFromFile("swapped.txt"), "");
+    EXPECT_EQ(capture.count("leads outside", LogLevel::Error), 1u);
+    capture.clear();
+}
+
 TEST_F(FileUtilsTest, NamesThatStayInsideAreAccepted) {
     files->addSearchPath("res", true);
     const std::string picture = writable.write("pictures/shot.png", "png");

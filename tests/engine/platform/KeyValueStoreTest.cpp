@@ -299,6 +299,170 @@ TEST_F(KeyValueStoreTest, AStoreThatCannotBeMovedAsideIsNeverOverwritten) {
     capture.clear();
 }
 
+TEST_F(KeyValueStoreTest, AStoreThatCannotBeReadIsLeftAloneAndNeverOverwritten) {
+    // A folder where the store should be opens but gives a read error, even to root; without
+    // root, a file the player cannot read does the same.
+    std::filesystem::create_directories(path);
+    folder.write("save/store.json/inside", "kept");
+    std::vector<std::string> unreadable = {path};
+    if (::geteuid() != 0) {
+        const std::string locked = folder.write("locked/store.json", "{\"coins\": 5}\n");
+        std::filesystem::permissions(locked, std::filesystem::perms::none);
+        unreadable.push_back(locked);
+    }
+    for (const std::string& file : unreadable) {
+        SCOPED_TRACE(file);
+        capture.clear();
+        store->setStorePath(file);
+        EXPECT_EQ(capture.count("cannot be read", LogLevel::Error), 1u);
+        EXPECT_EQ(capture.problemCount(), 1u);
+        EXPECT_TRUE(store->entries().empty()) << "the game runs on defaults";
+        store->setIntegerForKey("coins", 100);
+        EXPECT_EQ(store->getIntegerForKey("coins"), 100) << "and from memory";
+        EXPECT_FALSE(store->flush());
+        EXPECT_FALSE(std::filesystem::exists(file + ".tmp"));
+    }
+    EXPECT_EQ(filesBesideTheStore(), (std::vector<std::string>{"store.json"})) << "nothing moved";
+    EXPECT_EQ(folder.read("save/store.json/inside"), "kept");
+    if (unreadable.size() > 1) {
+        std::filesystem::permissions(unreadable[1], std::filesystem::perms::owner_all);
+        EXPECT_EQ(folder.read("locked/store.json"), "{\"coins\": 5}\n");
+    }
+    capture.clear();
+}
+
+TEST_F(KeyValueStoreTest, ATooDeeplyNestedStoreIsKeptAsideLikeAnyBadFile) {
+    const std::string deep(200000, '[');
+    const std::vector<std::string> files = {deep, "{\"coins\": " + deep,
+                                            "{\"coins\": " + std::string(200000, '{')};
+    for (const std::string& bytes : files) {
+        std::filesystem::remove_all(folder.file("save"));
+        folder.write("save/store.json", bytes);
+        capture.clear();
+        store->reload();
+        EXPECT_TRUE(store->entries().empty());
+        EXPECT_EQ(capture.count("kept as", LogLevel::Error), 1u);
+        EXPECT_EQ(filesBesideTheStore().size(), 1u);
+        EXPECT_FALSE(std::filesystem::exists(path));
+    }
+    capture.clear();
+}
+
+TEST_F(KeyValueStoreTest, NumberTextsReadAsTheirNearestValueOrMakeTheFileBad) {
+    constexpr double INF = std::numeric_limits<double>::infinity();
+    struct Number {
+        const char* text;
+        KeyValueStore::Value value;
+    };
+    const Number numbers[] = {
+        {"-0", int32_t{0}},
+        {"2147483647", std::numeric_limits<int32_t>::max()},
+        {"-2147483648", std::numeric_limits<int32_t>::min()},
+        {"2147483648", 2147483648.0},
+        {"-2147483649", -2147483649.0},
+        {"123456789012345678901234567890", 1.2345678901234568e29},
+        {"1E2", 100.0},
+        {"0.1e1", 1.0},
+        {"2.5e+3", 2500.0},
+        {"-0.0", -0.0},
+        {"1e400", INF},
+        {"-1e400", -INF},
+        {"0.00001e309", 1e304},
+        {"1e99999999999999999999", INF},
+        {"1e-400", 0.0},
+        {"-1e-400", -0.0},
+        {"1000e-99999999999999999999", 0.0},
+        {"0e99999999999", 0.0},
+        {"4.9406564584124654e-324", std::numeric_limits<double>::denorm_min()},
+    };
+    for (const Number& number : numbers) {
+        SCOPED_TRACE(number.text);
+        folder.write("save/store.json", std::string("{\"n\": ") + number.text + "}");
+        store->reload();
+        ASSERT_EQ(store->entries().size(), 1u);
+        const KeyValueStore::Value& got = store->entries().at("n");
+        ASSERT_EQ(got.index(), number.value.index());
+        if (const double* expected = std::get_if<double>(&number.value)) {
+            EXPECT_EQ(std::bit_cast<uint64_t>(std::get<double>(got)),
+                      std::bit_cast<uint64_t>(*expected));
+        } else {
+            EXPECT_EQ(got, number.value);
+        }
+    }
+    folder.write("save/store.json", "{\"a\": NaN, \"b\": Infinity, \"c\": -Infinity}");
+    store->reload();
+    EXPECT_TRUE(std::isnan(store->getDoubleForKey("a")));
+    EXPECT_EQ(store->getDoubleForKey("b"), INF);
+    EXPECT_EQ(store->getDoubleForKey("c"), -INF);
+    EXPECT_EQ(capture.problemCount(), 0u);
+
+    const char* bad[] = {"-Infinitye-214748",
+                         "-Infinity.5",
+                         "NaNe1",
+                         "Inf",
+                         "-NaN",
+                         "nan",
+                         "01",
+                         "1.",
+                         ".5",
+                         "+1",
+                         "1e",
+                         "1e+",
+                         "-",
+                         "--1",
+                         "0x10",
+                         "1.e5",
+                         "1e5.",
+                         "Infinity1",
+                         "-Infinit",
+                         "1_000"};
+    for (const char* text : bad) {
+        SCOPED_TRACE(text);
+        std::filesystem::remove_all(folder.file("save"));
+        folder.write("save/store.json", std::string("{\"n\": ") + text + "}");
+        capture.clear();
+        store->reload();
+        EXPECT_TRUE(store->entries().empty());
+        EXPECT_EQ(capture.count("kept as", LogLevel::Error), 1u);
+    }
+    capture.clear();
+}
+
+TEST_F(KeyValueStoreTest, StringEscapesReadBackAndBadOnesMakeTheFileBad) {
+    folder.write("save/store.json",
+                 R"({"a": "\u00e9\u4e2d\ud83d\udc57", "b": "\"\\\/\b\f\n\r\t", "a": "last",)"
+                 "\n\t\"c\\u0000d\" : \"\\u0041\" }");
+    store->reload();
+    EXPECT_EQ(capture.problemCount(), 0u);
+    EXPECT_EQ(store->getStringForKey("a"), "last") << "a key given twice keeps its last value";
+    EXPECT_EQ(store->getStringForKey("b"), "\"\\/\b\f\n\r\t");
+    EXPECT_EQ(store->getStringForKey(std::string("c\0d", 3)), "A");
+    folder.write("save/store.json", R"({"a": "\u00e9\u4e2d\ud83d\udc57"})");
+    store->reload();
+    EXPECT_EQ(store->getStringForKey("a"), "\u00e9\u4e2d\U0001F457");
+
+    const std::string bad[] = {
+        R"({"a": "\ud83d"})",   R"({"a": "\ud83d\u0041"})",
+        R"({"a": "\x41"})",     R"({"a": "\u12"})",
+        R"({"a": "\u12g4"})",   "{\"a\": \"tab\there\"}",
+        R"({"a": "open})",      R"({"a": "b",})",
+        R"({"a" "b"})",         R"({a: "b"})",
+        R"({"a": "b"} {})",     std::string("{\"a\": 1}\0", 9),
+        R"({"a": true false})", R"({"a": tru})",
+        R"({"a": "\)",
+    };
+    for (const std::string& bytes : bad) {
+        SCOPED_TRACE(bytes);
+        std::filesystem::remove_all(folder.file("save"));
+        folder.write("save/store.json", bytes);
+        capture.clear();
+        store->reload();
+        EXPECT_TRUE(store->entries().empty());
+        EXPECT_EQ(capture.count("kept as", LogLevel::Error), 1u);
+    }
+    capture.clear();
+}
+
 TEST_F(KeyValueStoreTest, AFailedFlushKeepsTheValuesForTheNextOne) {
     folder.write("blocker", "a file where the store's folder should be");
     const std::string blockedPath = folder.file("blocker/store.json");

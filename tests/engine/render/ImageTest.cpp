@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -77,6 +79,29 @@ TEST_F(ImageFiles, FailuresLogOneLineAndReturnFalse) {
     }
     EXPECT_EQ(log.problemCount(), std::size(cases));
     EXPECT_TRUE(target.isEmpty());
+}
+
+TEST_F(ImageFiles, PicturesBeyond4096OnASideAreRefusedBeforeDecoding) {
+    struct Case {
+        int width;
+        int height;
+        bool loads;
+    };
+    const Case cases[] = {{4096, 1, true}, {1, 4096, true}, {4097, 1, false}, {1, 8192, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        ScopedLogCapture log;
+        Image made;
+        ASSERT_TRUE(made.initWithSize(c.width, c.height, Color4B::WHITE));
+        const std::vector<uint8_t> png = made.encode(ImageFormat::Png);
+        Image loaded;
+        EXPECT_EQ(loaded.initWithImageData(png, "big.png"), c.loads);
+        EXPECT_EQ(loaded.isEmpty(), !c.loads);
+        EXPECT_EQ(log.count("\"big.png\": PNG size " + std::to_string(c.width) + "x" +
+                            std::to_string(c.height) + " is refused: at most 4096 on a side"),
+                  c.loads ? 0u : 1u);
+        EXPECT_EQ(log.problemCount(), c.loads ? 0u : 1u);
+    }
 }
 
 TEST_F(ImageFiles, TextureCacheSharesLoadsAndDropsUnusedTextures) {

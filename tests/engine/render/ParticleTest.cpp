@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/platform/FileUtils.h"
 #include "engine/render/ParticleSystem.h"
@@ -157,6 +158,34 @@ TEST_F(Particles, MissingOrMalformedFilesGiveNull) {
     expectLogProblem("\"fx/bad.plist\": not a particle definition");
     EXPECT_EQ(ParticleSystem::create("fx/none.plist"), nullptr);
     EXPECT_EQ(ParticleSystem::create("fx/bad.plist"), nullptr);
+}
+
+TEST_F(Particles, AParticleCountBeyondTheCapIsCappedWithOneLine) {
+    struct Case {
+        const char* count;
+        int total;
+        bool logged;
+    };
+    const Case cases[] = {{"2000000000", ParticleSystem::MAX_PARTICLES, true},
+                          {"1e30", ParticleSystem::MAX_PARTICLES, true},
+                          {"10000", 10000, false},
+                          {"7", 7, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        std::string text = STARS;
+        text.replace(text.find("<integer>30</integer>"), 21,
+                     std::string("<real>") + c.count + "</real>");
+        folder_.write("fx/many.plist", text);
+        log().clear();
+        ParticleSystem* system = ParticleSystem::create("fx/many.plist");
+        ASSERT_NE(system, nullptr);
+        EXPECT_EQ(system->getTotalParticles(), c.total);
+        EXPECT_EQ(log().count("\"maxParticles\"", LogLevel::Warning), c.logged ? 1u : 0u);
+        log().clear();
+    }
+    ParticleSystem* coded = ParticleSystem::createWithTotalParticles(1 << 30);
+    ASSERT_NE(coded, nullptr);
+    EXPECT_EQ(coded->getTotalParticles(), ParticleSystem::MAX_PARTICLES);
 }
 
 }  // namespace

@@ -76,6 +76,21 @@ TEST_F(AnimationStateTest, ALoopingAnimationCompletesAtEveryLoop) {
     EXPECT_NEAR(state_.getCurrent(0)->getTime(), 0.25f, 1e-4f);
 }
 
+TEST_F(AnimationStateTest, AHugeStepOfALoopEndsAfterABoundedNumberOfLoops) {
+    recordCompletions();
+    state_.setAnimation(0, "walk", true);
+    // 1e8 s is 2e8 loops, and there the float time no longer shrinks by one loop's length.
+    state_.update(1.0e8f);
+    EXPECT_GT(completions_.size(), 0u);
+    EXPECT_LE(completions_.size(), 100u);
+    const float time = state_.getCurrent(0)->getTime();
+    EXPECT_GE(time, 0.0f);
+    EXPECT_LT(time, 0.5f);
+    completions_.clear();
+    step(30);
+    EXPECT_EQ(completions_.size(), 1u) << "the loop goes on as before";
+}
+
 TEST_F(AnimationStateTest, AQueuedEntryStartsOnTheFrameTheFirstCompletes) {
     recordCompletions();
     state_.setAnimation(0, "wave", false);

@@ -104,6 +104,11 @@ TEST_F(ArmatureTest, UnknownArmaturesAndBadFilesGiveNullAndOneLine) {
         manager()->addArmatureFileInfo(c.file);
         EXPECT_EQ(log().count(c.logged), 1u);
     }
+    folder_.write("deep.json", "{\"armatures\": " + std::string(200000, '['));
+    log().clear();
+    manager()->addArmatureFileInfo("deep.json");
+    EXPECT_EQ(log().count("\"deep.json\": not JSON (nested more than 64 levels deep)"), 1u);
+    EXPECT_FALSE(manager()->isFileAdded("deep.json"));
     EXPECT_FALSE(manager()->isFileAdded("bad.json"));
     EXPECT_TRUE(manager()->isFileAdded("typo.json")) << "an unknown field is skipped";
     log().clear();
@@ -145,6 +150,39 @@ TEST_F(ArmatureTest, ALoopingMovementReportsEveryLoopAndTheLoopCanBeOverridden) 
             armature->update(1.0f / 60.0f);
         }
         EXPECT_EQ(events_, c.events);
+    }
+}
+
+TEST_F(ArmatureTest, AHugeStepOfALoopEndsAfterABoundedNumberOfLoops) {
+    Armature* armature = Armature::create("HitMouseAni");
+    record(armature);
+    armature->getAnimation()->play("run");
+    // 3e8 frames, where the float frame count no longer shrinks by one loop's 6 frames.
+    armature->update(1.0e7f);
+    ASSERT_FALSE(events_.empty());
+    EXPECT_EQ(events_[0], "start:run");
+    EXPECT_LE(events_.size(), 101u);
+    EXPECT_TRUE(armature->getAnimation()->isPlaying());
+    EXPECT_LT(armature->getAnimation()->getCurrentFrameIndex(), 6);
+}
+
+TEST_F(ArmatureTest, AFrameRateOutsideItsRangeFallsBackTo60) {
+    const char* rates[] = {"0", "-5", "1e9", "1001"};
+    for (const char* rate : rates) {
+        SCOPED_TRACE(rate);
+        manager()->reset();
+        log().clear();
+        folder_.write("rate.json", std::string("{\"frameRate\": ") + rate +
+                                       R"(, "armatures": [{"name": "R", "movements": [
+                                        {"name": "m", "duration": 60, "loop": true}]}]})");
+        manager()->addArmatureFileInfo("rate.json");
+        EXPECT_EQ(log().count("\"frameRate\" must be above 0 and at most 1000; 60 is used"), 1u);
+        log().clear();
+        Armature* armature = Armature::create("R");
+        ASSERT_NE(armature, nullptr);
+        armature->getAnimation()->play("m");
+        armature->update(0.5f);
+        EXPECT_EQ(armature->getAnimation()->getCurrentFrameIndex(), 30);
     }
 }
 

@@ -102,6 +102,15 @@ TEST(SkeletonData, ScaleMultipliesLengthsButNotAnglesOrScales) {
     EXPECT_EQ(data->findAnimation("walk")->bones[0].scale[1].x, 2.0f);
 }
 
+TEST(SkeletonData, NestingDeeperThanAnySkeletonIsNotJson) {
+    ScopedLogCapture log;
+    const std::string deep = "{\"bones\": " + std::string(200000, '[');
+    EXPECT_EQ(SkeletonData::parse(deep, nullptr, 1.0f, "deep.json"), nullptr);
+    EXPECT_EQ(log.count("\"deep.json\": not JSON (nested more than 64 levels deep)"), 1u);
+    EXPECT_EQ(log.problemCount(), 1u);
+    log.clear();
+}
+
 TEST(SkeletonData, BadContentGivesNullOrSkipsTheEntryWithOneLine) {
     struct Case {
         const char* json;
