@@ -19,25 +19,26 @@ void Action::stop() {
 
 void Action::update(float) {}
 
+void FiniteTimeAction::updateAtTime(double time) {
+    if (time + TIME_EPSILON >= duration_) {
+        update(1.0f);
+    } else if (duration_ > 0.0f) {
+        update(static_cast<float>(time / duration_));
+    }
+}
+
 ActionInterval::ActionInterval(float duration) {
     duration_ = std::max(duration, 0.0f);
 }
 
 void ActionInterval::startWithTarget(Node* target) {
     Action::startWithTarget(target);
-    elapsed_ = 0.0f;
-}
-
-float ActionInterval::progress() const {
-    if (elapsed_ + TIME_EPSILON >= duration_) {
-        return 1.0f;
-    }
-    return std::clamp(elapsed_ / duration_, 0.0f, 1.0f);
+    elapsed_ = 0.0;
 }
 
 void ActionInterval::step(float dt) {
     elapsed_ += dt;
-    update(progress());
+    updateAtTime(elapsed_);
 }
 
 bool ActionInterval::isDone() const {

@@ -59,6 +59,11 @@ class FiniteTimeAction : public Action {
     FiniteTimeAction* clone() const override = 0;
     float getDuration() const { return duration_; }
     void setDuration(float duration) { duration_ = duration; }
+    // Applies the state `time` seconds into the action: update(1) within TIME_EPSILON of the
+    // end, else the share of the duration (below 0 under an easing curve that starts
+    // backwards). A zero-length action not yet reached does nothing. Composites play their
+    // parts by this time, so long ones stay exact where a float progress would not.
+    virtual void updateAtTime(double time);
 
   protected:
     FiniteTimeAction() = default;
@@ -73,13 +78,13 @@ class ActionInterval : public FiniteTimeAction {
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override;
-    float getElapsed() const { return elapsed_; }
+    double getElapsed() const { return elapsed_; }
 
   protected:
     explicit ActionInterval(float duration);
-    float progress() const;
 
-    float elapsed_ = 0.0f;
+    // Summed in double: a float sum of 1/60 s frames drifts by a frame within 20 s.
+    double elapsed_ = 0.0;
 };
 
 // Does its work in update(1) on its first step, never inside runAction.

@@ -42,17 +42,24 @@ float totalDuration(const std::vector<RefPtr<FiniteTimeAction>>& actions) {
 // A part of a sequence (or a round of a repeat) and its start time in the whole.
 struct Part {
     FiniteTimeAction* action;
-    float start;
+    double start;
 };
 
 // Plays parts one after the other up to `time` into the whole (`atEnd` on its last update);
 // `partAt(i)` gives part i. A part that ends lets the next one run in the same update. `index`
 // and `started` keep the whole's place; it stops early when a part stopped the whole action.
+// An easing curve that starts backwards gives a time before the first part: an interval part
+// follows it backwards, a zero-length one waits, so that an instant part runs exactly once.
 template <class PartAt>
-void playInOrder(const Action& whole, size_t count, float time, bool atEnd, size_t& index,
+void playInOrder(const Action& whole, size_t count, double time, bool atEnd, size_t& index,
                  bool& started, PartAt partAt) {
     while (whole.getTarget() && index < count) {
         const Part part = partAt(index);
+        const double length = part.action->getDuration();
+        const bool ends = atEnd || time + TIME_EPSILON >= part.start + length;
+        if (!ends && length <= 0.0) {
+            return;  // not reached yet
+        }
         if (!started) {
             started = true;
             part.action->startWithTarget(whole.getTarget());
@@ -60,9 +67,11 @@ void playInOrder(const Action& whole, size_t count, float time, bool atEnd, size
                 return;
             }
         }
-        const float length = part.action->getDuration();
-        const bool ends = atEnd || time + TIME_EPSILON >= part.start + length;
-        part.action->update(ends ? 1.0f : length > 0.0f ? (time - part.start) / length : 1.0f);
+        if (ends) {
+            part.action->update(1.0f);
+        } else {
+            part.action->updateAtTime(time - part.start);
+        }
         if (!whole.getTarget() || !ends) {
             return;  // stopped from inside the part, or the part goes on next frame
         }
@@ -86,7 +95,7 @@ float longestDuration(const std::vector<RefPtr<FiniteTimeAction>>& actions) {
 
 Sequence::Sequence(std::vector<RefPtr<FiniteTimeAction>> actions)
     : ActionInterval(totalDuration(actions)), actions_(std::move(actions)) {
-    float start = 0.0f;
+    double start = 0.0;
     for (const RefPtr<FiniteTimeAction>& action : actions_) {
         starts_.push_back(start);
         start += action->getDuration();
@@ -108,10 +117,17 @@ void Sequence::startWithTarget(Node* target) {
 }
 
 void Sequence::update(float progress) {
-    playInOrder(*this, actions_.size(), progress * duration_, progress >= 1.0f, current_,
-                currentStarted_, [this](size_t i) {
-                    return Part{actions_[i].get(), starts_[i]};
-                });
+    playTo(progress * static_cast<double>(duration_), progress >= 1.0f);
+}
+
+void Sequence::updateAtTime(double time) {
+    playTo(time, time + TIME_EPSILON >= duration_);
+}
+
+void Sequence::playTo(double time, bool atEnd) {
+    playInOrder(*this, actions_.size(), time, atEnd, current_, currentStarted_, [this](size_t i) {
+        return Part{actions_[i].get(), starts_[i]};
+    });
 }
 
 void Sequence::stop() {
@@ -145,20 +161,29 @@ void Spawn::startWithTarget(Node* target) {
 }
 
 void Spawn::update(float progress) {
-    const float time = progress * duration_;
-    const bool atEnd = progress >= 1.0f;
+    playTo(progress * static_cast<double>(duration_), progress >= 1.0f);
+}
+
+void Spawn::updateAtTime(double time) {
+    playTo(time, time + TIME_EPSILON >= duration_);
+}
+
+void Spawn::playTo(double time, bool atEnd) {
     for (size_t i = 0; i < actions_.size() && target_; ++i) {
         if (finished_[i]) {
             continue;
         }
         FiniteTimeAction* action = actions_[i].get();
-        const float length = action->getDuration();
+        const double length = action->getDuration();
         const bool ends = atEnd || time + TIME_EPSILON >= length;
-        // The longest part follows the (possibly eased) progress as it is.
-        const float local = ends                                 ? 1.0f
-                            : length + TIME_EPSILON >= duration_ ? progress
-                                                                 : time / length;
-        action->update(local);
+        if (!ends && length <= 0.0) {
+            continue;  // before the start under a backwards easing: an instant part waits
+        }
+        if (ends) {
+            action->update(1.0f);
+        } else {
+            action->updateAtTime(time);
+        }
         if (!target_) {
             return;
         }
@@ -202,11 +227,19 @@ void Repeat::startWithTarget(Node* target) {
 }
 
 void Repeat::update(float progress) {
+    playTo(progress * static_cast<double>(duration_), progress >= 1.0f);
+}
+
+void Repeat::updateAtTime(double time) {
+    playTo(time, time + TIME_EPSILON >= duration_);
+}
+
+void Repeat::playTo(double time, bool atEnd) {
     // Each round is the inner action again, from the node's state at the round's start.
-    playInOrder(*this, times_, progress * duration_, progress >= 1.0f, completed_, innerStarted_,
-                [this](size_t round) {
-                    return Part{inner_.get(), inner_->getDuration() * static_cast<float>(round)};
-                });
+    playInOrder(*this, times_, time, atEnd, completed_, innerStarted_, [this](size_t round) {
+        return Part{inner_.get(),
+                    static_cast<double>(inner_->getDuration()) * static_cast<double>(round)};
+    });
 }
 
 void Repeat::stop() {
@@ -242,13 +275,13 @@ void RepeatForever::step(float dt) {
     inner_->step(dt);
     // A bounded number of rounds per frame, even for very short rounds and long frames.
     for (int round = 0; round < 64 && target_ && inner_->isDone(); ++round) {
-        const float leftOver = inner_->getElapsed() - inner_->getDuration();
+        const double leftOver = inner_->getElapsed() - inner_->getDuration();
         inner_->stop();
         inner_->startWithTarget(target_);
         if (!target_ || inner_->getDuration() <= TIME_EPSILON || leftOver <= 0.0f) {
             return;
         }
-        inner_->step(leftOver);
+        inner_->step(static_cast<float>(leftOver));
     }
 }
 
@@ -286,6 +319,12 @@ void TargetedAction::startWithTarget(Node* target) {
 void TargetedAction::update(float progress) {
     if (target_) {
         inner_->update(progress);
+    }
+}
+
+void TargetedAction::updateAtTime(double time) {
+    if (target_) {
+        inner_->updateAtTime(time);
     }
 }
 

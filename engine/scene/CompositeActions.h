@@ -25,14 +25,17 @@ class Sequence : public ActionInterval {
     Sequence* clone() const override;
     void startWithTarget(Node* target) override;
     void update(float progress) override;
+    void updateAtTime(double time) override;
     void stop() override;
 
   protected:
     explicit Sequence(std::vector<RefPtr<FiniteTimeAction>> actions);
 
   private:
+    void playTo(double time, bool atEnd);
+
     std::vector<RefPtr<FiniteTimeAction>> actions_;
-    std::vector<float> starts_;  // the start time of each step
+    std::vector<double> starts_;  // the start time of each step
     size_t current_ = 0;
     bool currentStarted_ = false;
 };
@@ -50,12 +53,15 @@ class Spawn : public ActionInterval {
     Spawn* clone() const override;
     void startWithTarget(Node* target) override;
     void update(float progress) override;
+    void updateAtTime(double time) override;
     void stop() override;
 
   protected:
     explicit Spawn(std::vector<RefPtr<FiniteTimeAction>> actions);
 
   private:
+    void playTo(double time, bool atEnd);
+
     std::vector<RefPtr<FiniteTimeAction>> actions_;
     std::vector<char> finished_;
 };
@@ -67,6 +73,7 @@ class Repeat : public ActionInterval {
     Repeat* clone() const override;
     void startWithTarget(Node* target) override;
     void update(float progress) override;
+    void updateAtTime(double time) override;
     void stop() override;
     FiniteTimeAction* getInnerAction() const { return inner_.get(); }
 
@@ -74,6 +81,8 @@ class Repeat : public ActionInterval {
     Repeat(FiniteTimeAction* action, unsigned times);
 
   private:
+    void playTo(double time, bool atEnd);
+
     RefPtr<FiniteTimeAction> inner_;
     unsigned times_;
     size_t completed_ = 0;
@@ -106,6 +115,7 @@ class TargetedAction : public ActionInterval {
     TargetedAction* clone() const override;
     void startWithTarget(Node* target) override;
     void update(float progress) override;
+    void updateAtTime(double time) override;
     void stop() override;
     Node* getForcedTarget() const;
 

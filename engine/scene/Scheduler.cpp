@@ -20,9 +20,10 @@ struct Scheduler::Entry {
     std::shared_ptr<SchedulerCallback> callback;
     UpdatePhase phase = UpdatePhase::Timers;
     bool isUpdate = false;
-    float interval = 0.0f;
-    float delay = 0.0f;
-    float elapsed = 0.0f;
+    // Summed in double: a float sum of 1/60 s frames drifts by a frame within 20 s.
+    double interval = 0.0;
+    double delay = 0.0;
+    double elapsed = 0.0;
     unsigned repeat = REPEAT_FOREVER;
     unsigned timesFired = 0;
     bool useDelay = false;
@@ -132,7 +133,7 @@ void Scheduler::schedule(SchedulerCallback callback, Ref* target, float interval
     entry->repeat = repeat;
     entry->delay = delay;
     entry->useDelay = delay > 0.0f;
-    entry->elapsed = 0.0f;
+    entry->elapsed = 0.0;
     entry->timesFired = 0;
     entry->armedFrame = frames_.frame();
 }
@@ -274,14 +275,14 @@ void Scheduler::update(float dt) {
                 continue;
             }
             entry->elapsed += dt;
-            const float threshold = entry->useDelay ? entry->delay : entry->interval;
+            const double threshold = entry->useDelay ? entry->delay : entry->interval;
             if (entry->elapsed + TIME_EPSILON < threshold) {
                 continue;
             }
-            const float sinceLastFiring = entry->elapsed;
-            float carried = entry->elapsed - threshold;
-            if (entry->interval <= 0.0f) {
-                carried = 0.0f;
+            const auto sinceLastFiring = static_cast<float>(entry->elapsed);
+            double carried = entry->elapsed - threshold;
+            if (entry->interval <= 0.0) {
+                carried = 0.0;
             } else if (carried >= entry->interval) {
                 // A timer fires at most once a frame; a long frame does not queue up firings.
                 carried = std::fmod(carried, entry->interval);

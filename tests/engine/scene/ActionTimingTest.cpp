@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 using testing::EngineTest;
+using testing::FRAME;
 
 struct NodeStart {
     Vec2 position = Vec2::ZERO;
@@ -389,6 +390,68 @@ TEST_F(ActionTiming, ZeroLengthStepsLetTheNextStepRunInTheSameUpdate) {
     EXPECT_NEAR(node->getPositionY(), 3.0f, 1e-4f) << "the move took its first frame too";
 }
 
+// Every curve, by its kind, wrapped around any interval action.
+template <size_t... Kinds>
+std::vector<std::function<ActionInterval*(ActionInterval*)>> easingWrappers(
+    std::index_sequence<Kinds...>) {
+    return {[](ActionInterval* action) -> ActionInterval* {
+        return Ease<static_cast<EaseKind>(Kinds)>::create(action);
+    }...};
+}
+
+TEST_F(ActionTiming, InstantPartsRunOnceUnderEveryEasingCurve) {
+    // Curves that leave 0..1 (back, elastic) ran the instant parts of the first moments again
+    // and again, and divided by a zero-length part.
+    struct Shape {
+        const char* what;
+        std::function<ActionInterval*(std::function<FiniteTimeAction*()>)> make;
+        int runsEach = 1;  // once per round
+    };
+    const std::vector<Shape> shapes = {
+        {"sequence",
+         [](auto call) {
+             return Sequence::create(call(), MoveBy::create(0.5f, {10, 0}), call(),
+                                     DelayTime::create(0.0f), call(), MoveBy::create(0.5f, {0, 10}),
+                                     call());
+         }},
+        {"spawn",
+         [](auto call) {
+             return Spawn::create(call(), MoveBy::create(1.0f, {10, 0}), DelayTime::create(0.0f),
+                                  Sequence::create(DelayTime::create(0.3f), call()));
+         }},
+        {"repeat",
+         [](auto call) {
+             return Repeat::create(Sequence::create(call(), DelayTime::create(0.25f)), 3);
+         },
+         3},
+        {"nested",
+         [](auto call) {
+             return Sequence::create(Spawn::create(call(), Sequence::create(call(), call())),
+                                     MoveBy::create(1.0f, {5, 5}), call());
+         }},
+    };
+    const auto wrappers =
+        easingWrappers(std::make_index_sequence<static_cast<size_t>(EaseKind::BounceInOut) + 1>());
+    for (const Shape& shape : shapes) {
+        for (size_t kind = 0; kind < wrappers.size(); ++kind) {
+            SCOPED_TRACE(std::string(shape.what) + ", curve " + std::to_string(kind));
+            director()->reset();
+            director()->setValidationEnabled(true);
+            Scene* scene = runEmptyScene();
+            std::vector<int> runs;
+            const auto call = [&runs]() -> FiniteTimeAction* {
+                const size_t index = runs.size();
+                runs.push_back(0);
+                return CallFunc::create([&runs, index] { ++runs[index]; });
+            };
+            scene->runAction(wrappers[kind](shape.make(call)));
+            stepFrames(90);
+            EXPECT_EQ(runs, std::vector<int>(runs.size(), shape.runsEach));
+            EXPECT_EQ(scene->getNumberOfRunningActions(), 0u);
+        }
+    }
+}
+
 TEST_F(ActionTiming, SequenceFromAListBuiltAtRunTime) {
     Scene* scene = runEmptyScene();
     std::vector<FiniteTimeAction*> steps;
@@ -403,6 +466,43 @@ TEST_F(ActionTiming, SequenceFromAListBuiltAtRunTime) {
     stepFrames(45);
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(scene->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTiming, LongDelaysAndManyRoundsEndOnTheirOwnFrame) {
+    for (const int seconds : {20, 30, 60, 600}) {
+        SCOPED_TRACE(seconds);
+        director()->reset();
+        director()->setValidationEnabled(true);
+        Scene* scene = runEmptyScene();
+        int frame = 0;
+        int calledOnFrame = 0;
+        scene->runAction(Sequence::create(DelayTime::create(static_cast<float>(seconds)),
+                                          CallFunc::create([&] { calledOnFrame = frame; })));
+        for (frame = 1; frame <= seconds * 60 + 2; ++frame) {
+            director()->step(FRAME);
+        }
+        EXPECT_EQ(calledOnFrame, seconds * 60);
+    }
+
+    // Every round of a half-second repeat ends on a frame that is a multiple of 30, here under
+    // a long delay first so that the sums are large.
+    director()->reset();
+    director()->setValidationEnabled(true);
+    Scene* scene = runEmptyScene();
+    int frame = 0;
+    std::vector<int> rounds;
+    scene->runAction(Sequence::create(
+        DelayTime::create(100.0f),
+        Repeat::create(Sequence::create(DelayTime::create(0.5f),
+                                        CallFunc::create([&] { rounds.push_back(frame); })),
+                       400)));
+    for (frame = 1; frame <= 6000 + 400 * 30 + 2; ++frame) {
+        director()->step(FRAME);
+    }
+    ASSERT_EQ(rounds.size(), 400u);
+    for (size_t round = 0; round < rounds.size(); ++round) {
+        EXPECT_EQ(rounds[round], 6000 + 30 * static_cast<int>(round + 1)) << "round " << round + 1;
+    }
 }
 
 TEST_F(ActionTiming, MoveToAddsUpWithAPerFrameMoveOfTheSameNode) {

@@ -12,6 +12,7 @@
 #include "engine/base/Value.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine {
@@ -40,6 +41,43 @@ TEST_F(SchedulerTiming, OneSecondTimerFiresOnFrameSixtyWhateverTheDrift) {
         }
         EXPECT_EQ(firedOnFrames, (std::vector<int>{60, 120, 180}));
     }
+}
+
+TEST_F(SchedulerTiming, LongTimersFireOnTheirOwnFrame) {
+    // Summed in 32-bit floats these landed a frame late.
+    for (const int seconds : {20, 30, 60, 600}) {
+        SCOPED_TRACE(seconds);
+        director()->reset();
+        director()->setValidationEnabled(true);
+        Scene* scene = runEmptyScene();
+        int firedOnFrame = 0;
+        int frame = 0;
+        scene->scheduleOnce([&](float) { firedOnFrame = frame; }, static_cast<float>(seconds),
+                            "once");
+        for (frame = 1; frame <= seconds * 60 + 2; ++frame) {
+            director()->step(FRAME);
+        }
+        EXPECT_EQ(firedOnFrame, seconds * 60);
+    }
+}
+
+TEST_F(SchedulerTiming, ATimerAsLongAsADayFiresOnItsFrame) {
+    // The scheduler alone, so a whole day of frames stays quick.
+    Scheduler scheduler;
+    constexpr int DAY = 24 * 60 * 60;
+    uint64_t frame = 0;
+    uint64_t firedOnFrame = 0;
+    std::vector<uint64_t> hourly;
+    scheduler.scheduleOnce([&](float) { firedOnFrame = frame; }, nullptr, static_cast<float>(DAY),
+                           false, "day");
+    scheduler.schedule([&](float) { hourly.push_back(frame); }, nullptr, 3600.0f, false, "hour");
+    for (frame = 1; frame <= uint64_t{DAY} * 60 + 2; ++frame) {
+        scheduler.update(FRAME);
+    }
+    EXPECT_EQ(firedOnFrame, uint64_t{DAY} * 60);
+    ASSERT_EQ(hourly.size(), 24u);
+    EXPECT_EQ(hourly.front(), 3600u * 60);
+    EXPECT_EQ(hourly.back(), uint64_t{DAY} * 60);
 }
 
 TEST_F(SchedulerTiming, TimerStartedLateStillCountsFromItsOwnStart) {
