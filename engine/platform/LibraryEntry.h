@@ -18,7 +18,8 @@ using ApplicationFactory = void (*)(const HostEnvironment& host);
 //   const engine::ApplicationFactoryRegistration registration{&createApplication};
 // A later registration replaces an earlier one. With static libraries, that unit must be linked
 // in even though nothing names it (link the game library whole into the host and the shared
-// library: `$<LINK_LIBRARY:WHOLE_ARCHIVE,velunor_game>`).
+// library: `$<LINK_LIBRARY:WHOLE_ARCHIVE,velunor_game>`; the shared library links the JNI bridge
+// library whole too, for its JNI_OnLoad).
 void setApplicationFactory(ApplicationFactory factory);
 ApplicationFactory getApplicationFactory();
 

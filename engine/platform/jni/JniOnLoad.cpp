@@ -1,5 +1,6 @@
 // JNI_OnLoad: the JVM calls it when it loads the library; it installs the JNI bridge and runs the
-// load-time entry point. A shared library links engine_platform_jni whole so that this is in it.
+// load-time entry point. A shared library links engine_platform_jni whole so that this is in it
+// (libvelunor.so: docs/host-bridge.md).
 #include <jni.h>
 
 #include "engine/platform/LibraryEntry.h"
