@@ -269,6 +269,20 @@ origin bottom-left, y up; seconds are game time, 60 frames a second):
   expect-widget NAME  a visible node named NAME is in the running scene
   expect-no-widget NAME
                       no visible node named NAME is in the running scene
+  drag-widget FROM TO S
+                      drag from the centre of the front-most visible node FROM to
+                      the centre of the one named TO over S seconds (one-word names)
+  drag-widget-by FROM DX DY S
+                      drag from FROM's centre to the point DX, DY away over S seconds
+  wait-widget NAME S  step frames until a visible node named NAME is in the running
+                      scene, at most S seconds
+  wait-no-widget NAME S
+                      step frames until no visible node named NAME is, at most S s
+  expect-store KEY VALUE
+                      the store's KEY, as --print-store writes key and value, is VALUE
+  expect-log TEXT     a log line since the last expect-log (or the start) holds TEXT
+  clock S             move the wall clock the game reads S seconds forward
+  seed N              seed the C random generator with N now
   shot FILE.png       save the current frame as a PNG picture
   print-scene         print the running scene's tree: one node a line, indented
                       by depth: class, name, tag, world position, size, visible
@@ -284,7 +298,7 @@ control bytes \xHH; in keys = is written \x3d.
 Exit status: 0 when the run ended normally, 1 on a failure (no display, the game
 refused to launch, a picture that could not be written), 2 for a usage error
 (options or script), 3 when a script expectation failed. Errors go to standard
-error.
+error; a script's name its file and line ("play.txt:3: ...").
 )";
 }
 

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/InputInjector.h"
@@ -56,12 +57,16 @@ HostSession::HostSession(const HostOptions& options, std::vector<ScriptCommand> 
       hostMethods_(DesktopHostSettings{.noVideo = options.noVideo,
                                        .videoFails = options.videoFails,
                                        .videoEntry = findVideoCompletionEntry()}) {
+    engine::setClock(&clock_);
     if (!options_.scriptPath.empty()) {
+        log_ = std::make_unique<LogRecorder>();
         script_ = std::make_unique<ScriptRunner>(
             std::move(script), options_.scriptPath,
             ScriptServices{
                 .saveShot = [this](const std::string& path) { return capture_.savePng(path); },
-                .output = &output_});
+                .output = &output_,
+                .takeLogLines = [this] { return log_->takeLines(); },
+                .advanceClock = [this](double seconds) { clock_.advance(seconds); }});
     }
 }
 
@@ -70,6 +75,10 @@ HostSession::~HostSession() {
     engine::EventDispatcher::getInstance()->reset();
     engine::AudioEngine::getInstance()->reset();
     engine::JavaBridge::setInstance(nullptr);
+    // The engine is reset above while the log is still recorded and the clock still ours.
+    script_.reset();
+    log_.reset();
+    engine::setClock(nullptr);
 }
 
 void HostSession::loadGame() {

@@ -13,8 +13,10 @@
 #include "host/DesktopHostMethods.h"
 #include "host/FrameCapture.h"
 #include "host/HostOptions.h"
+#include "host/LogRecorder.h"
 #include "host/Script.h"
 #include "host/ScriptRunner.h"
+#include "host/ShiftedClock.h"
 
 namespace engine {
 class Application;
@@ -76,6 +78,10 @@ class HostSession {
     DesktopHostMethods hostMethods_;
     engine::NativeJavaBridge bridge_;
     FrameCapture capture_;
+    // The wall clock the game reads during the run; the script's clock command moves it.
+    ShiftedClock clock_;
+    // With a script: the log lines for its expect-log, from before the game loads.
+    std::unique_ptr<LogRecorder> log_;
     std::unique_ptr<ScriptRunner> script_;
     engine::Application* application_ = nullptr;  // the game's; not owned
     bool inBackground_ = false;

@@ -21,7 +21,21 @@ struct VerbInfo {
     std::string_view word;
     ScriptVerb verb;
     // What follows the word: numbers (their count) or the rest of the line as text.
-    enum class Takes { Nothing, Seconds, Point, Drag, Name, FileName, AnyText } takes;
+    enum class Takes {
+        Nothing,
+        Seconds,
+        Point,
+        Drag,
+        Name,
+        FileName,
+        AnyText,
+        Text,
+        TwoNamesSeconds,
+        NameOffsetSeconds,
+        NameSeconds,
+        KeyValue,
+        Seed,
+    } takes;
 };
 
 constexpr VerbInfo VERBS[] = {
@@ -35,6 +49,14 @@ constexpr VerbInfo VERBS[] = {
     {"tap-widget", ScriptVerb::TapWidget, VerbInfo::Takes::Name},
     {"expect-widget", ScriptVerb::ExpectWidget, VerbInfo::Takes::Name},
     {"expect-no-widget", ScriptVerb::ExpectNoWidget, VerbInfo::Takes::Name},
+    {"drag-widget", ScriptVerb::DragWidget, VerbInfo::Takes::TwoNamesSeconds},
+    {"drag-widget-by", ScriptVerb::DragWidgetBy, VerbInfo::Takes::NameOffsetSeconds},
+    {"wait-widget", ScriptVerb::WaitWidget, VerbInfo::Takes::NameSeconds},
+    {"wait-no-widget", ScriptVerb::WaitNoWidget, VerbInfo::Takes::NameSeconds},
+    {"expect-store", ScriptVerb::ExpectStore, VerbInfo::Takes::KeyValue},
+    {"expect-log", ScriptVerb::ExpectLog, VerbInfo::Takes::Text},
+    {"clock", ScriptVerb::Clock, VerbInfo::Takes::Seconds},
+    {"seed", ScriptVerb::Seed, VerbInfo::Takes::Seed},
     {"shot", ScriptVerb::Shot, VerbInfo::Takes::FileName},
     {"print-scene", ScriptVerb::PrintScene, VerbInfo::Takes::Nothing},
     {"echo", ScriptVerb::Echo, VerbInfo::Takes::AnyText},
@@ -79,6 +101,19 @@ bool parseNumber(std::string_view word, double& out) {
     }
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), out);
     return error == std::errc() && end == word.data() + word.size() && std::isfinite(out);
+}
+
+bool parseSeed(std::string_view word, uint32_t& out) {
+    if (word.empty() || word.front() == '-' || word.front() == '+') {
+        return false;
+    }
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), out);
+    return error == std::errc() && end == word.data() + word.size();
+}
+
+// What comes before `word` in `text`, trimmed; `word` is a view into `text`.
+std::string_view before(std::string_view text, std::string_view word) {
+    return trim(text.substr(0, static_cast<size_t>(word.data() - text.data())));
 }
 
 }  // namespace
@@ -127,14 +162,17 @@ ParsedScript parseScript(std::string_view text, std::string_view sourceName) {
         command.verb = info->verb;
         command.line = lineNumber;
         const std::vector<std::string_view> words = splitWords(rest);
-        const auto numbers = [&](size_t count, const char* shape) -> std::optional<ScriptError> {
-            if (words.size() != count) {
+        // The last `count` words are numbers; `lead` words (at least) come before them.
+        const auto numbers = [&](size_t count, const char* shape,
+                                 size_t lead = 0) -> std::optional<ScriptError> {
+            if (lead == 0 ? words.size() != count : words.size() < count + lead) {
                 return fail(std::string(word) + " takes " + shape);
             }
+            const size_t first = words.size() - count;
             for (size_t i = 0; i < count; ++i) {
                 double value = 0.0;
-                if (!parseNumber(words[i], value)) {
-                    return fail(std::string(word) + ": \"" + std::string(words[i]) +
+                if (!parseNumber(words[first + i], value)) {
+                    return fail(std::string(word) + ": \"" + std::string(words[first + i]) +
                                 "\" is not a number");
                 }
                 switch (i) {
@@ -153,7 +191,13 @@ ParsedScript parseScript(std::string_view text, std::string_view sourceName) {
                     default:
                         break;
                 }
-                command.seconds = value;  // the last number, for wait and drag
+                command.seconds = value;  // the last number: the seconds
+            }
+            return std::nullopt;
+        };
+        const auto nameIsFine = [&](std::string_view name) -> std::optional<ScriptError> {
+            if (name.empty()) {
+                return fail(std::string(word) + " takes a widget name");
             }
             return std::nullopt;
         };
@@ -176,9 +220,6 @@ ParsedScript parseScript(std::string_view text, std::string_view sourceName) {
                 error = numbers(5, "five numbers: X1 Y1 X2 Y2 SECONDS");
                 break;
             case VerbInfo::Takes::Name:
-                if (rest.empty()) {
-                    error = fail(std::string(word) + " takes a widget name");
-                }
                 command.text = rest;
                 break;
             case VerbInfo::Takes::FileName:
@@ -190,9 +231,62 @@ ParsedScript parseScript(std::string_view text, std::string_view sourceName) {
             case VerbInfo::Takes::AnyText:
                 command.text = rest;
                 break;
+            case VerbInfo::Takes::Text:
+                if (rest.empty()) {
+                    error = fail(std::string(word) + " takes the text to look for");
+                }
+                command.text = rest;
+                break;
+            case VerbInfo::Takes::TwoNamesSeconds:
+                if (words.size() != 3) {
+                    error = fail(std::string(word) +
+                                 " takes FROM TO SECONDS (two names of one word each)");
+                    break;
+                }
+                command.text = words[0];
+                command.other = words[1];
+                error = numbers(1, "FROM TO SECONDS", 2);
+                command.point = {};
+                break;
+            case VerbInfo::Takes::NameOffsetSeconds:
+                error = numbers(3, "NAME DX DY SECONDS", 1);
+                if (!error) {
+                    command.to = command.point;  // the offset
+                    command.point = {};
+                    command.text = before(rest, words[words.size() - 3]);
+                }
+                break;
+            case VerbInfo::Takes::NameSeconds:
+                error = numbers(1, "NAME SECONDS", 1);
+                if (!error) {
+                    command.point = {};
+                    command.text = before(rest, words.back());
+                }
+                break;
+            case VerbInfo::Takes::KeyValue:
+                if (words.empty()) {
+                    error = fail(std::string(word) + " takes KEY VALUE");
+                    break;
+                }
+                command.text = words[0];
+                command.other = trim(rest.substr(words[0].size()));
+                break;
+            case VerbInfo::Takes::Seed:
+                if (words.size() != 1 || !parseSeed(words[0], command.seed)) {
+                    error = fail(std::string(word) + " takes a whole number from 0 to 4294967295");
+                }
+                break;
+        }
+        if (!error && (info->takes == VerbInfo::Takes::Name ||
+                       info->takes == VerbInfo::Takes::NameOffsetSeconds ||
+                       info->takes == VerbInfo::Takes::NameSeconds)) {
+            error = nameIsFine(command.text);
         }
         if (!error &&
-            (info->takes == VerbInfo::Takes::Seconds || info->takes == VerbInfo::Takes::Drag) &&
+            (info->takes == VerbInfo::Takes::Seconds || info->takes == VerbInfo::Takes::Drag ||
+             info->takes == VerbInfo::Takes::TwoNamesSeconds ||
+             info->takes == VerbInfo::Takes::NameOffsetSeconds ||
+             info->takes == VerbInfo::Takes::NameSeconds) &&
             (command.seconds < 0.0 || command.seconds > MAX_SECONDS)) {
             error = fail(std::string(word) + ": seconds must be 0 or more");
         }

@@ -1,13 +1,19 @@
-// The script's commands at work: touches, keys, scene checks and pictures.
+// The script's commands at work: touches, keys, scene, store and log checks, the clock, the
+// random seed and pictures.
 #include "host/ScriptRunner.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <ostream>
 
 #include "engine/input/InputInjector.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "host/ScenePrinter.h"
+#include "host/StorePrinter.h"
 
 namespace velunor::host {
 namespace {
@@ -23,6 +29,34 @@ engine::Vec2 lerp(const engine::Vec2& from, const engine::Vec2& to, double t) {
     return {from.x + (to.x - from.x) * ft, from.y + (to.y - from.y) * ft};
 }
 
+std::string quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+// Seconds as the script writes them: 2, 0.5.
+std::string secondsText(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", seconds);
+    return text;
+}
+
+// The front-most visible node of that name in the scene the script sees, or null.
+engine::Node* findWidget(const std::string& name) {
+    engine::Scene* scene = findScriptScene();
+    return scene ? findFrontMostVisibleNode(*scene, name) : nullptr;
+}
+
+// Why findWidget found nothing.
+std::string missingWidgetReason(const std::string& name) {
+    return findScriptScene() ? "no visible node " + quoted(name) + " in the running scene"
+                             : "no scene is running";
+}
+
+engine::Vec2 centreOf(const engine::Node& node) {
+    const engine::Size& size = node.getContentSize();
+    return node.convertToWorldSpace({size.width / 2.0f, size.height / 2.0f});
+}
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, std::string sourceName,
@@ -33,19 +67,33 @@ ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, std::string sour
 
 ScriptRunner::Status ScriptRunner::prepareFrame() {
     while (status_ == Status::NeedsFrame) {
+        if (widgetWait_) {
+            // Checked before every frame, and once more when the time is up.
+            if (widgetWaitIsOver(*widgetWait_)) {
+                widgetWait_ = nullptr;
+                framesLeft_ = 0;
+                continue;
+            }
+            if (framesLeft_ == 0) {
+                failWidgetWait(*widgetWait_);
+                break;
+            }
+            --framesLeft_;
+            return status_;
+        }
         if (framesLeft_ > 0) {
             if (drag_) {
                 // Move k of n lands on the end point at k = n.
                 const uint64_t step = dragFrames_ - framesLeft_ + 1;
                 engine::InputInjector::touchMove(
-                    lerp(drag_->point, drag_->to,
+                    lerp(dragFrom_, dragTo_,
                          static_cast<double>(step) / static_cast<double>(dragFrames_)));
             }
             --framesLeft_;
             return status_;
         }
         if (drag_) {
-            engine::InputInjector::touchUp(drag_->to);
+            engine::InputInjector::touchUp(dragTo_);
             drag_ = nullptr;
         }
         if (next_ >= commands_.size()) {
@@ -58,11 +106,16 @@ ScriptRunner::Status ScriptRunner::prepareFrame() {
                 framesLeft_ = framesFor(command.seconds);
                 break;
             case ScriptVerb::Drag:
-                // At least one move, so even a drag of 0 s passes its end point.
-                dragFrames_ = std::max<uint64_t>(1, framesFor(command.seconds));
-                framesLeft_ = dragFrames_;
-                drag_ = &command;
-                engine::InputInjector::touchDown(command.point);
+                startDrag(command, command.point, command.to);
+                break;
+            case ScriptVerb::DragWidget:
+            case ScriptVerb::DragWidgetBy:
+                startWidgetDrag(command);
+                break;
+            case ScriptVerb::WaitWidget:
+            case ScriptVerb::WaitNoWidget:
+                widgetWait_ = &command;
+                framesLeft_ = framesFor(command.seconds);
                 break;
             default:
                 runInstant(command);
@@ -70,6 +123,99 @@ ScriptRunner::Status ScriptRunner::prepareFrame() {
         }
     }
     return status_;
+}
+
+void ScriptRunner::startDrag(const ScriptCommand& command, const engine::Vec2& from,
+                             const engine::Vec2& to) {
+    // At least one move, so even a drag of 0 s passes its end point.
+    dragFrames_ = std::max<uint64_t>(1, framesFor(command.seconds));
+    framesLeft_ = dragFrames_;
+    drag_ = &command;
+    dragFrom_ = from;
+    dragTo_ = to;
+    engine::InputInjector::touchDown(from);
+}
+
+bool ScriptRunner::startWidgetDrag(const ScriptCommand& command) {
+    const bool toWidget = command.verb == ScriptVerb::DragWidget;
+    const std::string what =
+        toWidget ? "drag-widget " + quoted(command.text) + " to " + quoted(command.other)
+                 : "drag-widget-by " + quoted(command.text);
+    const engine::Node* from = findWidget(command.text);
+    if (!from) {
+        return fail(command, ExitStatus::ExpectationFailed,
+                    what + ": " + missingWidgetReason(command.text));
+    }
+    const engine::Vec2 start = centreOf(*from);
+    engine::Vec2 end = start + command.to;
+    if (toWidget) {
+        const engine::Node* to = findWidget(command.other);
+        if (!to) {
+            return fail(command, ExitStatus::ExpectationFailed,
+                        what + ": " + missingWidgetReason(command.other));
+        }
+        end = centreOf(*to);
+    }
+    startDrag(command, start, end);
+    return true;
+}
+
+bool ScriptRunner::widgetWaitIsOver(const ScriptCommand& command) const {
+    const bool present = findWidget(command.text) != nullptr;
+    return command.verb == ScriptVerb::WaitWidget ? present : !present;
+}
+
+bool ScriptRunner::failWidgetWait(const ScriptCommand& command) {
+    const std::string after = " after " + secondsText(command.seconds) + " s";
+    if (command.verb == ScriptVerb::WaitWidget) {
+        return fail(command, ExitStatus::ExpectationFailed,
+                    "wait-widget " + quoted(command.text) +
+                        (findScriptScene() ? ": no visible node of that name in the running scene"
+                                           : ": no scene is running") +
+                        after);
+    }
+    const engine::Node* node = findWidget(command.text);
+    return fail(command, ExitStatus::ExpectationFailed,
+                "wait-no-widget " + quoted(command.text) + ": a visible " +
+                    (node ? nodeClassName(*node) : std::string("node")) +
+                    " of that name is still in the running scene" + after);
+}
+
+bool ScriptRunner::expectStore(const ScriptCommand& command) {
+    // The key as --print-store writes it, so a script can name any key it prints.
+    const std::string what = "expect-store " + command.text;
+    for (const auto& [key, value] : engine::KeyValueStore::getInstance()->entries()) {
+        if (escapeStoreText(key, true) != command.text) {
+            continue;
+        }
+        const std::string actual = formatStoreValue(value);
+        if (actual != command.other) {
+            return fail(command, ExitStatus::ExpectationFailed,
+                        what + ": the store has " + quoted(actual) + ", the script expects " +
+                            quoted(command.other));
+        }
+        return true;
+    }
+    return fail(command, ExitStatus::ExpectationFailed,
+                what + ": the store has no such key, the script expects " + quoted(command.other));
+}
+
+bool ScriptRunner::expectLog(const ScriptCommand& command) {
+    const std::vector<std::string> lines =
+        services_.takeLogLines ? services_.takeLogLines() : std::vector<std::string>();
+    const std::string since = lastExpectLogLine_ == 0 ? std::string("since the start")
+                                                      : "since the expect-log of line " +
+                                                            std::to_string(lastExpectLogLine_);
+    lastExpectLogLine_ = command.line;
+    const bool found = std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.find(command.text) != std::string::npos;
+    });
+    if (found) {
+        return true;
+    }
+    return fail(command, ExitStatus::ExpectationFailed,
+                "expect-log " + quoted(command.text) + ": none of the " +
+                    std::to_string(lines.size()) + " log lines " + since + " contains it");
 }
 
 bool ScriptRunner::runInstant(const ScriptCommand& command) {
@@ -114,14 +260,24 @@ bool ScriptRunner::runInstant(const ScriptCommand& command) {
                                        : ": no scene is running"));
             }
             if (command.verb == ScriptVerb::TapWidget) {
-                const engine::Size& size = node->getContentSize();
-                const engine::Vec2 centre =
-                    node->convertToWorldSpace({size.width / 2.0f, size.height / 2.0f});
+                const engine::Vec2 centre = centreOf(*node);
                 engine::InputInjector::touchDown(centre);
                 engine::InputInjector::touchUp(centre);
             }
             return true;
         }
+        case ScriptVerb::ExpectStore:
+            return expectStore(command);
+        case ScriptVerb::ExpectLog:
+            return expectLog(command);
+        case ScriptVerb::Clock:
+            if (services_.advanceClock) {
+                services_.advanceClock(command.seconds);
+            }
+            return true;
+        case ScriptVerb::Seed:
+            std::srand(command.seed);
+            return true;
         case ScriptVerb::Shot:
             if (const std::optional<std::string> error = services_.saveShot(command.text)) {
                 return fail(command, ExitStatus::Failure, "shot: " + *error);
@@ -144,6 +300,10 @@ bool ScriptRunner::runInstant(const ScriptCommand& command) {
             return false;
         case ScriptVerb::Wait:
         case ScriptVerb::Drag:
+        case ScriptVerb::DragWidget:
+        case ScriptVerb::DragWidgetBy:
+        case ScriptVerb::WaitWidget:
+        case ScriptVerb::WaitNoWidget:
             break;
     }
     return true;

@@ -1,5 +1,5 @@
 // Runs a script's commands against the engine, frame by frame: input goes in through the
-// engine's injector, waits and drags hold the script while the host steps frames.
+// engine's injector; waits, drags and widget waits hold the script while the host steps frames.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +25,10 @@ struct ScriptServices {
     std::function<std::optional<std::string>(const std::string& path)> saveShot;
     // Where echo and print-scene write.
     std::ostream* output = nullptr;
+    // The engine's log lines since the last call, for expect-log.
+    std::function<std::vector<std::string>()> takeLogLines;
+    // Moves the wall clock the game reads forward by that many seconds.
+    std::function<void(double seconds)> advanceClock;
 };
 
 class ScriptRunner {
@@ -40,7 +44,8 @@ class ScriptRunner {
     ScriptRunner(std::vector<ScriptCommand> commands, std::string sourceName,
                  ScriptServices services);
 
-    // Runs commands until one needs game time to pass (wait, drag) or the script ends. Call it
+    // Runs commands until one needs game time to pass (wait, drag, a widget wait that does not
+    // hold yet) or the script ends. Call it
     // before each frame; once it stops answering NeedsFrame it keeps its answer.
     Status prepareFrame();
     const ScriptFailure& failure() const { return failure_; }
@@ -48,6 +53,14 @@ class ScriptRunner {
   private:
     // Runs one command that takes no time; false when the script stops.
     bool runInstant(const ScriptCommand& command);
+    // Starts a drag-widget or drag-widget-by at its widgets' centres; false when one is missing.
+    bool startWidgetDrag(const ScriptCommand& command);
+    void startDrag(const ScriptCommand& command, const engine::Vec2& from, const engine::Vec2& to);
+    // Whether the wait-widget or wait-no-widget holds now.
+    bool widgetWaitIsOver(const ScriptCommand& command) const;
+    bool failWidgetWait(const ScriptCommand& command);
+    bool expectStore(const ScriptCommand& command);
+    bool expectLog(const ScriptCommand& command);
     bool fail(const ScriptCommand& command, ExitStatus status, const std::string& reason);
 
     std::vector<ScriptCommand> commands_;
@@ -58,9 +71,15 @@ class ScriptRunner {
     ScriptFailure failure_;
     // Frames the current wait or drag still holds the script.
     uint64_t framesLeft_ = 0;
-    // The drag in progress: its line and frame count; none while waiting.
+    // The drag in progress: its command, end points and frame count; none while waiting.
     const ScriptCommand* drag_ = nullptr;
+    engine::Vec2 dragFrom_;
+    engine::Vec2 dragTo_;
     uint64_t dragFrames_ = 0;
+    // The widget wait in progress; framesLeft_ counts the frames it may still step.
+    const ScriptCommand* widgetWait_ = nullptr;
+    // The line of the last expect-log, 0 before the first.
+    int lastExpectLogLine_ = 0;
 };
 
 }  // namespace velunor::host

@@ -32,8 +32,7 @@ void emit(LogLevel level, const char* tag, const char* format, va_list arguments
         sink->write(record);
         return;
     }
-    std::fprintf(stderr, "[%s] %s: %s\n", logLevelName(level), record.tag.c_str(),
-                 record.message.c_str());
+    std::fprintf(stderr, "%s\n", formatLogLine(record).c_str());
 }
 
 }  // namespace
@@ -50,6 +49,11 @@ const char* logLevelName(LogLevel level) {
             return "error";
     }
     return "?";
+}
+
+std::string formatLogLine(const LogRecord& record) {
+    return std::string("[") + logLevelName(record.level) + "] " + record.tag + ": " +
+           record.message;
 }
 
 void setLogSink(LogSink* sink) {

@@ -18,6 +18,9 @@ struct LogRecord {
     std::string message;
 };
 
+// The line as standard error shows it, without the newline: "[info] host: window open".
+std::string formatLogLine(const LogRecord& record);
+
 class LogSink {
   public:
     virtual ~LogSink() = default;

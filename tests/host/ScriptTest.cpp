@@ -2,18 +2,24 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/base/Clock.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Layer.h"
+#include "host/LogRecorder.h"
 #include "host/Script.h"
 #include "host/ScriptRunner.h"
+#include "host/ShiftedClock.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace velunor::host {
 namespace {
@@ -74,6 +80,47 @@ TEST(ScriptParsing, ReadsEveryCommandWithItsArguments) {
     EXPECT_EQ(commands[14].line, 17);
 }
 
+TEST(ScriptParsing, ReadsTheWidgetStoreLogClockAndSeedCommands) {
+    const std::vector<ScriptCommand> commands = parseOk(
+        "drag-widget Img_Cloth Img_Bag 0.5\n"
+        "drag-widget-by Btn Start -10 20.5 1\n"
+        "wait-widget Panel_Guide 10\n"
+        "wait-no-widget Panel Loading 2.5\n"
+        "expect-store Day 3\n"
+        "expect-store Name  Mei  Ling \n"
+        "expect-store Empty\n"
+        "expect-log the home screen is not built\n"
+        "clock 86400\n"
+        "seed 4294967295\n");
+    ASSERT_EQ(commands.size(), 10u);
+    EXPECT_EQ(commands[0].verb, ScriptVerb::DragWidget);
+    EXPECT_EQ(commands[0].text, "Img_Cloth");
+    EXPECT_EQ(commands[0].other, "Img_Bag");
+    EXPECT_EQ(commands[0].seconds, 0.5);
+    EXPECT_EQ(commands[1].verb, ScriptVerb::DragWidgetBy);
+    EXPECT_EQ(commands[1].text, "Btn Start");
+    EXPECT_EQ(commands[1].to, engine::Vec2(-10.0f, 20.5f));
+    EXPECT_EQ(commands[1].seconds, 1.0);
+    EXPECT_EQ(commands[2].verb, ScriptVerb::WaitWidget);
+    EXPECT_EQ(commands[2].text, "Panel_Guide");
+    EXPECT_EQ(commands[2].seconds, 10.0);
+    EXPECT_EQ(commands[3].verb, ScriptVerb::WaitNoWidget);
+    EXPECT_EQ(commands[3].text, "Panel Loading");
+    EXPECT_EQ(commands[3].seconds, 2.5);
+    EXPECT_EQ(commands[4].verb, ScriptVerb::ExpectStore);
+    EXPECT_EQ(commands[4].text, "Day");
+    EXPECT_EQ(commands[4].other, "3");
+    EXPECT_EQ(commands[5].other, "Mei  Ling");
+    EXPECT_EQ(commands[6].text, "Empty");
+    EXPECT_EQ(commands[6].other, "");
+    EXPECT_EQ(commands[7].verb, ScriptVerb::ExpectLog);
+    EXPECT_EQ(commands[7].text, "the home screen is not built");
+    EXPECT_EQ(commands[8].verb, ScriptVerb::Clock);
+    EXPECT_EQ(commands[8].seconds, 86400.0);
+    EXPECT_EQ(commands[9].verb, ScriptVerb::Seed);
+    EXPECT_EQ(commands[9].seed, 4294967295u);
+}
+
 TEST(ScriptParsing, ThePartAfterAHashIsAComment) {
     const std::vector<ScriptCommand> commands = parseOk("echo one # two\n");
     ASSERT_EQ(commands.size(), 1u);
@@ -101,6 +148,26 @@ TEST(ScriptParsing, AMistakeNamesTheLineAndWhatIsWrong) {
         {"expect-widget  # nothing", "s.txt:1: expect-widget takes a widget name"},
         {"shot a.jpg", "s.txt:1: shot takes a file name ending in .png"},
         {"Wait 1", "s.txt:1: unknown command \"Wait\""},
+        {"drag-widget A 1",
+         "s.txt:1: drag-widget takes FROM TO SECONDS (two names of one word each)"},
+        {"drag-widget A B C 1",
+         "s.txt:1: drag-widget takes FROM TO SECONDS (two names of one word each)"},
+        {"drag-widget A B soon", "s.txt:1: drag-widget: \"soon\" is not a number"},
+        {"drag-widget A B -1", "s.txt:1: drag-widget: seconds must be 0 or more"},
+        {"drag-widget-by 1 2 3", "s.txt:1: drag-widget-by takes NAME DX DY SECONDS"},
+        {"drag-widget-by A 1 x 3", "s.txt:1: drag-widget-by: \"x\" is not a number"},
+        {"wait-widget Door", "s.txt:1: wait-widget takes NAME SECONDS"},
+        {"wait-no-widget 3", "s.txt:1: wait-no-widget takes NAME SECONDS"},
+        {"wait-widget Door -2", "s.txt:1: wait-widget: seconds must be 0 or more"},
+        {"expect-store", "s.txt:1: expect-store takes KEY VALUE"},
+        {"expect-log", "s.txt:1: expect-log takes the text to look for"},
+        {"clock", "s.txt:1: clock takes one number: seconds"},
+        {"clock -60", "s.txt:1: clock: seconds must be 0 or more"},
+        {"seed", "s.txt:1: seed takes a whole number from 0 to 4294967295"},
+        {"seed -1", "s.txt:1: seed takes a whole number from 0 to 4294967295"},
+        {"seed 4294967296", "s.txt:1: seed takes a whole number from 0 to 4294967295"},
+        {"seed 1.5", "s.txt:1: seed takes a whole number from 0 to 4294967295"},
+        {"seed 1 2", "s.txt:1: seed takes a whole number from 0 to 4294967295"},
     };
     for (const auto& c : cases) {
         ParsedScript parsed = parseScript(c.text, "s.txt");
@@ -147,6 +214,38 @@ class ScriptRunnerTest : public engine::testing::EngineTest {
         };
         engine::EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(keys,
                                                                                        scene_);
+        logRecorder_ = std::make_unique<LogRecorder>();
+        engine::setClock(&clock_);
+    }
+
+    void TearDown() override {
+        engine::setClock(nullptr);
+        runner_.reset();
+        logRecorder_.reset();
+        EngineTest::TearDown();
+    }
+
+    // A node of that name and size at `position` in the scene.
+    engine::Node* addNode(const std::string& name, const engine::Vec2& position,
+                          const engine::Size& size = {20.0f, 10.0f}) {
+        auto* node = engine::Node::create();
+        node->setName(name);
+        node->setPosition(position);
+        node->setContentSize(size);
+        scene_->addChild(node);
+        return node;
+    }
+
+    // Runs `change` once `seconds` of game time from now.
+    void after(float seconds, std::function<void()> change) {
+        scheduler()->scheduleOnce([change](float) { change(); }, scene_, seconds, false,
+                                  "change" + std::to_string(changes_++));
+    }
+
+    void expectFailure(const std::string& script, const std::string& message) {
+        ASSERT_EQ(run(script), ScriptRunner::Status::Failed) << script;
+        EXPECT_EQ(runner_->failure().status, ExitStatus::ExpectationFailed) << script;
+        EXPECT_EQ(runner_->failure().message, message);
     }
 
     void record(const char* what, const engine::Vec2& at) {
@@ -164,7 +263,9 @@ class ScriptRunnerTest : public engine::testing::EngineTest {
                     shots_.push_back(path);
                     return std::nullopt;
                 },
-                .output = &output_});
+                .output = &output_,
+                .takeLogLines = [this] { return logRecorder_->takeLines(); },
+                .advanceClock = [this](double seconds) { clock_.advance(seconds); }});
         for (int frame = 0; frame < maxFrames; ++frame) {
             const ScriptRunner::Status status = runner_->prepareFrame();
             if (status != ScriptRunner::Status::NeedsFrame) {
@@ -181,6 +282,9 @@ class ScriptRunnerTest : public engine::testing::EngineTest {
     std::vector<std::string> events_;
     std::vector<std::string> shots_;
     std::ostringstream output_;
+    std::unique_ptr<LogRecorder> logRecorder_;
+    ShiftedClock clock_;
+    int changes_ = 0;
     std::unique_ptr<ScriptRunner> runner_;
 };
 
@@ -285,11 +389,138 @@ TEST_F(ScriptRunnerTest, AShotThatCannotBeWrittenFailsTheRun) {
         parseOk("shot a.png\necho never"), "s.txt",
         ScriptServices{
             .saveShot = [](const std::string&) { return std::optional<std::string>("disk full"); },
-            .output = &output_});
+            .output = &output_,
+            .takeLogLines = {},
+            .advanceClock = {}});
     EXPECT_EQ(runner.prepareFrame(), ScriptRunner::Status::Failed);
     EXPECT_EQ(runner.failure().status, ExitStatus::Failure);
     EXPECT_EQ(runner.failure().message, "s.txt:1: shot: disk full");
     EXPECT_EQ(output_.str(), "");
+}
+
+TEST_F(ScriptRunnerTest, DragWidgetGoesFromCentreToCentreOnceAFrame) {
+    addNode("Bin", {400.0f, 300.0f});  // its centre is (410, 305)
+    EXPECT_EQ(run("drag-widget Pad Bin 0.05"), ScriptRunner::Status::Finished);
+    EXPECT_EQ(events_,
+              (std::vector<std::string>{"down 200,100 @0", "move 270,168 @0", "move 340,237 @1",
+                                        "move 410,305 @2", "up 410,305 @3"}));
+}
+
+TEST_F(ScriptRunnerTest, DragWidgetByEndsAtTheOffsetFromTheCentre) {
+    EXPECT_EQ(run("drag-widget-by Pad 30 -60 0"), ScriptRunner::Status::Finished);
+    EXPECT_EQ(events_,
+              (std::vector<std::string>{"down 200,100 @0", "move 230,40 @0", "up 230,40 @1"}));
+}
+
+TEST_F(ScriptRunnerTest, ADragOfAMissingWidgetNamesItAndTouchesNothing) {
+    addNode("Hidden", {0.0f, 0.0f})->setVisible(false);
+    expectFailure("drag-widget Pad Door 1",
+                  "s.txt:1: drag-widget \"Pad\" to \"Door\": no visible node \"Door\" in the "
+                  "running scene");
+    expectFailure("echo\ndrag-widget Hidden Pad 1",
+                  "s.txt:2: drag-widget \"Hidden\" to \"Pad\": no visible node \"Hidden\" in "
+                  "the running scene");
+    expectFailure("drag-widget-by Door 1 1 1",
+                  "s.txt:1: drag-widget-by \"Door\": no visible node \"Door\" in the running "
+                  "scene");
+    EXPECT_TRUE(events_.empty());
+    EXPECT_EQ(director()->getTotalFrames(), 0u);
+}
+
+TEST_F(ScriptRunnerTest, WaitWidgetStepsFramesUntilTheNodeShowsOrGoes) {
+    engine::Node* door = addNode("Door", {0.0f, 0.0f});
+    door->setVisible(false);
+    after(0.5f, [door] { door->setVisible(true); });
+    EXPECT_EQ(run("wait-widget Door 2\necho open"), ScriptRunner::Status::Finished);
+    EXPECT_EQ(output_.str(), "open\n");
+    const uint64_t shownAt = director()->getTotalFrames();
+    EXPECT_GE(shownAt, 29u);
+    EXPECT_LE(shownAt, 31u);
+
+    after(0.25f, [door] { door->removeFromParent(); });
+    EXPECT_EQ(run("wait-no-widget Door 2"), ScriptRunner::Status::Finished);
+    EXPECT_GE(director()->getTotalFrames(), shownAt + 14);
+    EXPECT_LE(director()->getTotalFrames(), shownAt + 16);
+}
+
+TEST_F(ScriptRunnerTest, AWidgetWaitThatHoldsAlreadyTakesNoFrame) {
+    EXPECT_EQ(run("wait-widget Pad 1\nwait-no-widget Door 1\nwait-widget Pad 0"),
+              ScriptRunner::Status::Finished);
+    EXPECT_EQ(director()->getTotalFrames(), 0u);
+}
+
+TEST_F(ScriptRunnerTest, AWidgetWaitThatRunsOutOfTimeFailsWithTheReason) {
+    expectFailure("echo first\nwait-widget Door 0.5\necho never",
+                  "s.txt:2: wait-widget \"Door\": no visible node of that name in the running "
+                  "scene after 0.5 s");
+    EXPECT_EQ(director()->getTotalFrames(), 30u);
+    EXPECT_EQ(output_.str(), "first\n");
+    expectFailure("wait-no-widget Pad 0.1",
+                  "s.txt:1: wait-no-widget \"Pad\": a visible LayerColor of that name is still "
+                  "in the running scene after 0.1 s");
+}
+
+TEST_F(ScriptRunnerTest, ExpectStoreComparesTheValueAsThePrintedStoreWritesIt) {
+    const test::ScratchFolder scratch;
+    engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
+    store->setStorePath(scratch.file("KeyValueStore.json"));
+    store->setIntegerForKey("Day", 3);
+    store->setBoolForKey("Sound", true);
+    store->setDoubleForKey("Cash", 2.0);
+    store->setStringForKey("Name", "Mei Ling");
+    store->setStringForKey("Note", "two\nlines");
+    store->setStringForKey("Blank", "");
+    store->setIntegerForKey("a=b", 1);
+    EXPECT_EQ(run("expect-store Day 3\n"
+                  "expect-store Sound true\n"
+                  "expect-store Cash 2.0\n"
+                  "expect-store Name Mei Ling\n"
+                  "expect-store Note two\\nlines\n"
+                  "expect-store Blank\n"
+                  "expect-store a\\x3db 1\n"),
+              ScriptRunner::Status::Finished);
+
+    expectFailure("expect-store Day 3\nexpect-store Cash 2",
+                  "s.txt:2: expect-store Cash: the store has \"2.0\", the script expects \"2\"");
+    expectFailure("expect-store Level 1",
+                  "s.txt:1: expect-store Level: the store has no such key, the script expects "
+                  "\"1\"");
+    store->reset();
+}
+
+TEST_F(ScriptRunnerTest, ExpectLogLooksAtTheLinesSinceThePreviousOne) {
+    engine::logInfo("game", "the shop opens");
+    after(0.1f, [] { engine::logInfo("game", "a customer comes in"); });
+    EXPECT_EQ(run("expect-log [info] game: the shop opens\n"
+                  "wait 0.2\n"
+                  "expect-log customer comes"),
+              ScriptRunner::Status::Finished);
+
+    engine::logInfo("game", "the shop opens");
+    expectFailure("expect-log shop opens\nexpect-log shop opens",
+                  "s.txt:2: expect-log \"shop opens\": none of the 0 log lines since the "
+                  "expect-log of line 1 contains it");
+    expectFailure("echo\nexpect-log the shop closes",
+                  "s.txt:2: expect-log \"the shop closes\": none of the 0 log lines since the "
+                  "start contains it");
+}
+
+TEST_F(ScriptRunnerTest, ClockMovesTheWallClockTheGameReadsForward) {
+    const double before = engine::clock().nowSeconds();
+    EXPECT_EQ(run("clock 86400\nclock 0.5"), ScriptRunner::Status::Finished);
+    const double moved = engine::clock().nowSeconds() - before;
+    EXPECT_GE(moved, 86400.5);
+    EXPECT_LT(moved, 86460.0);  // the system clock goes on meanwhile
+}
+
+TEST_F(ScriptRunnerTest, SeedFixesTheRandomDrawsFromThere) {
+    std::srand(7);
+    const int first = std::rand();
+    const int second = std::rand();
+    std::srand(1);
+    EXPECT_EQ(run("seed 7"), ScriptRunner::Status::Finished);
+    EXPECT_EQ(std::rand(), first);
+    EXPECT_EQ(std::rand(), second);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ TEST(Log, CaptureKeepsFormattedLinesAndRestoresThePreviousSink) {
         EXPECT_EQ(capture.records()[0].message, "\"ui/UI_Hall.csb\": node 3");
         EXPECT_EQ(capture.problemCount(), 1u);
         EXPECT_EQ(capture.count("node", LogLevel::Error), 0u);
+        EXPECT_EQ(formatLogLine(capture.records()[0]), "[warning] ui: \"ui/UI_Hall.csb\": node 3");
     }
     EXPECT_EQ(getLogSink(), before);
 }
