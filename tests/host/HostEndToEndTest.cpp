@@ -118,6 +118,25 @@ TEST_F(HostEndToEnd, AFailedExpectationExitsWithThreeAndStopsTheScript) {
     EXPECT_NE(result.err.find("the run ended after 6 frames"), std::string::npos) << result.err;
 }
 
+TEST_F(HostEndToEnd, ScriptsSeeTheGamesLogAndWidgetsAsTheyComeAndGo) {
+    const ChildResult passes =
+        runHeadless({"--script", script("expect-log headless run\n"
+                                        "wait-widget Panel_Loading 1\n"
+                                        "wait-widget Panel_Guide 20\n"
+                                        "wait-no-widget Panel_Loading 1\n"
+                                        "expect-log game scene\n"
+                                        "expect-store SAVE_ID_INT_GAME_DAYS 1\n")});
+    EXPECT_EQ(passes.status, 0) << passes.err;
+
+    const ChildResult fails = runHeadless(
+        {"--script", script("expect-log headless run\nwait 0.1\nexpect-log headless run\n")});
+    EXPECT_EQ(fails.status, 3) << fails.err;
+    EXPECT_NE(fails.err.find("velunor: " + scratch_.file("script.txt") +
+                             ":3: expect-log \"headless run\": none of the "),
+              std::string::npos)
+        << fails.err;
+}
+
 TEST_F(HostEndToEnd, TheGameRunsHeadlessWithoutWarnings) {
     const ChildResult result = runHeadless({"--seconds", "1", "--seed", "7", "--lang", "zh"});
     EXPECT_EQ(result.status, 0) << result.err;
