@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 
-.PHONY: setup configure build run test test-sanitize bench format clean
+.PHONY: setup configure build run test test-sanitize bench sounds format clean
 
 setup:
 	bash scripts/setup.sh
@@ -28,6 +28,10 @@ test-sanitize: setup
 
 bench: build
 	$(BUILD_DIR)/bench/velunor_bench
+
+# Synthesises every music loop and effect of tools/sounds/*.json into res/ again.
+sounds: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target velunor_sounds
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
