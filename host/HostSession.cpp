@@ -190,6 +190,13 @@ ExitStatus HostSession::finish(RunEnd end) {
         std::cerr << "velunor: " << script_->failure().message << "\n";
         status = script_->failure().status;
     }
+    // A script whose later lines never ran has not shown what it says.
+    if (script_ && end == RunEnd::GameExit) {
+        if (const std::optional<ScriptFailure> cut = script_->cutShort()) {
+            std::cerr << "velunor: " << cut->message << "\n";
+            status = cut->status;
+        }
+    }
     if (!options_.shotPath.empty()) {
         if (const std::optional<std::string> error = capture_.savePng(options_.shotPath)) {
             std::cerr << "velunor: --shot: " << *error << "\n";

@@ -309,6 +309,16 @@ bool ScriptRunner::runInstant(const ScriptCommand& command) {
     return true;
 }
 
+std::optional<ScriptFailure> ScriptRunner::cutShort() const {
+    if (status_ != Status::NeedsFrame || next_ >= commands_.size()) {
+        return std::nullopt;
+    }
+    return ScriptFailure{.status = ExitStatus::ExpectationFailed,
+                         .message = sourceName_ + ":" + std::to_string(commands_[next_].line) +
+                                    ": the run ended (the game asked to exit) before this line "
+                                    "ran"};
+}
+
 bool ScriptRunner::fail(const ScriptCommand& command, ExitStatus status,
                         const std::string& reason) {
     status_ = Status::Failed;

@@ -49,6 +49,9 @@ class ScriptRunner {
     // before each frame; once it stops answering NeedsFrame it keeps its answer.
     Status prepareFrame();
     const ScriptFailure& failure() const { return failure_; }
+    // The failure of a run that ends (the game exits) before the script has started every
+    // command: it names the first line that never ran. None when every command started.
+    std::optional<ScriptFailure> cutShort() const;
 
   private:
     // Runs one command that takes no time; false when the script stops.

@@ -137,6 +137,21 @@ TEST_F(HostEndToEnd, ScriptsSeeTheGamesLogAndWidgetsAsTheyComeAndGo) {
         << fails.err;
 }
 
+TEST_F(HostEndToEnd, AGameExitBeforeTheScriptsLastLineFailsTheScript) {
+    // The back key on the loading screen asks to exit; the run ends after that frame.
+    const ChildResult cut = runHeadless({"--script", script("back\nwait 1\necho never\n")});
+    EXPECT_EQ(cut.status, 3) << cut.err;
+    EXPECT_EQ(cut.out, "");
+    EXPECT_NE(cut.err.find("velunor: " + scratch_.file("script.txt") +
+                           ":3: the run ended (the game asked to exit) before this line ran"),
+              std::string::npos)
+        << cut.err;
+
+    const ChildResult inLastWait = runHeadless({"--script", script("back\nwait 1\n")});
+    EXPECT_EQ(inLastWait.status, 0) << inLastWait.err;
+    EXPECT_NE(inLastWait.err.find("the game asked to exit"), std::string::npos) << inLastWait.err;
+}
+
 TEST_F(HostEndToEnd, TheGameRunsHeadlessWithoutWarnings) {
     const ChildResult result = runHeadless({"--seconds", "1", "--seed", "7", "--lang", "zh"});
     EXPECT_EQ(result.status, 0) << result.err;

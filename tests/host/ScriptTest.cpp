@@ -398,6 +398,20 @@ TEST_F(ScriptRunnerTest, AShotThatCannotBeWrittenFailsTheRun) {
     EXPECT_EQ(output_.str(), "");
 }
 
+TEST_F(ScriptRunnerTest, ARunCutShortNamesTheFirstLineThatNeverRan) {
+    ScriptRunner runner(
+        parseOk("wait 1\n\necho later"), "s.txt",
+        ScriptServices{.saveShot = {}, .output = &output_, .takeLogLines = {}, .advanceClock = {}});
+    ASSERT_EQ(runner.prepareFrame(), ScriptRunner::Status::NeedsFrame);
+    const std::optional<ScriptFailure> cut = runner.cutShort();
+    ASSERT_TRUE(cut.has_value());
+    EXPECT_EQ(cut->status, ExitStatus::ExpectationFailed);
+    EXPECT_EQ(cut->message, "s.txt:3: the run ended (the game asked to exit) before this line ran");
+
+    EXPECT_EQ(run("echo a\nwait 0.1"), ScriptRunner::Status::Finished);
+    EXPECT_FALSE(runner_->cutShort().has_value());
+}
+
 TEST_F(ScriptRunnerTest, DragWidgetGoesFromCentreToCentreOnceAFrame) {
     addNode("Bin", {400.0f, 300.0f});  // its centre is (410, 305)
     EXPECT_EQ(run("drag-widget Pad Bin 0.05"), ScriptRunner::Status::Finished);

@@ -1,0 +1,38 @@
+# Runs one play: the desktop host PROGRAM, headless, on the fresh data folder DATA, with the
+# random seed 1 and the script PLAY. Passes when the host exits with 0; otherwise shows what the
+# host printed and the script line that failed.
+file(REMOVE_RECURSE ${DATA})
+file(MAKE_DIRECTORY ${DATA})
+execute_process(
+  COMMAND ${PROGRAM} --headless --data ${DATA} --seed 1 --script ${PLAY}
+  RESULT_VARIABLE code
+  OUTPUT_VARIABLE output
+  ERROR_VARIABLE errors)
+if(code EQUAL 0)
+  return()
+endif()
+
+# The host names the failing line as "FILE:N: reason"; show that line of the play as written.
+set(failed_line "")
+string(REGEX MATCH "\\.play:([0-9]+): " located "${errors}")
+if(located)
+  set(wanted ${CMAKE_MATCH_1})
+  file(READ ${PLAY} text)
+  set(number 1)
+  while(number LESS wanted)
+    string(FIND "${text}" "\n" newline)
+    if(newline EQUAL -1)
+      break()
+    endif()
+    math(EXPR newline "${newline} + 1")
+    string(SUBSTRING "${text}" ${newline} -1 text)
+    math(EXPR number "${number} + 1")
+  endwhile()
+  string(FIND "${text}" "\n" newline)
+  string(SUBSTRING "${text}" 0 ${newline} line_text)
+  set(failed_line "the play failed at line ${wanted}: ${line_text}\n")
+endif()
+message(FATAL_ERROR
+  "${failed_line}velunor exited with ${code}.\n"
+  "--- standard output ---\n${output}"
+  "--- standard error ---\n${errors}")
