@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 
-.PHONY: setup configure build run test test-sanitize bench sounds format clean
+.PHONY: setup configure build run test test-sanitize bench sounds art format clean
 
 setup:
 	bash scripts/setup.sh
@@ -32,6 +32,10 @@ bench: build
 # Synthesises every music loop and effect of tools/sounds/*.json into res/ again.
 sounds: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target velunor_sounds
+
+# Renders the drawings under art/ into the PNGs and sprite sheets under res/ (commit the result).
+art: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target velunor_art
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   rapidjson-dev libpng-dev libjpeg-dev libfreetype-dev libtinyxml2-dev zlib1g-dev
-  libvorbis-dev libsdl2-dev
+  libvorbis-dev libsdl2-dev librsvg2-dev
   fonts-dejavu-core
   openjdk-17-jdk-headless
   vorbis-tools xvfb xauth
