@@ -88,7 +88,38 @@ std::vector<std::string> ArtBuild::run(Mode mode) {
     for (const SheetRecipe& recipe : sheets_) {
         buildSheet(mode, recipe);
     }
+    if (mode == Mode::Check) {
+        checkEveryPictureIsDrawn();
+    }
     return problems_;
+}
+
+void ArtBuild::checkEveryPictureIsDrawn() {
+    std::set<std::string> made;
+    for (const std::string& drawing : looseDrawings_) {
+        made.insert(withExtension(drawing, ".png"));
+    }
+    for (const SheetRecipe& recipe : sheets_) {
+        made.insert(withExtension(recipe.sheet, ".png"));
+    }
+    std::vector<std::string> undrawn;
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(resRoot_, error);
+         it != fs::recursive_directory_iterator(); it.increment(error)) {
+        if (error) {
+            break;
+        }
+        if (it->is_regular_file() && it->path().extension() == ".png") {
+            const std::string relative = fs::relative(it->path(), resRoot_).generic_string();
+            if (!made.count(relative)) {
+                undrawn.push_back(relative);
+            }
+        }
+    }
+    std::sort(undrawn.begin(), undrawn.end());
+    for (const std::string& picture : undrawn) {
+        report(picture, "no drawing under art/ makes it (every picture is drawn, see docs/art.md)");
+    }
 }
 
 void ArtBuild::report(const std::string& file, const std::string& what) {

@@ -25,7 +25,8 @@ class ArtBuild {
     // Renders every drawing and sheet, writing only the files that change; one line per problem.
     std::vector<std::string> render();
     // Renders every drawing and sheet in memory and compares it with res/; one line per picture
-    // that is missing, stale or wrong, and per drawing that cannot be drawn.
+    // that is missing, stale or wrong, per drawing that cannot be drawn, and per PNG under res/
+    // that no drawing makes.
     std::vector<std::string> check();
 
     // Counts of the last run, for the summary line.
@@ -40,6 +41,7 @@ class ArtBuild {
     void collectDrawings();
     void buildDrawing(Mode mode, const std::string& drawing);
     void buildSheet(Mode mode, const SheetRecipe& recipe);
+    void checkEveryPictureIsDrawn();
     void report(const std::string& file, const std::string& what);
 
     std::filesystem::path artRoot_;

@@ -64,13 +64,18 @@ TEST_F(ArtBuildFolders, CheckReportsEachMissingStaleOrUndrawablePictureOnce) {
     // The drawing changed colour since its picture was rendered.
     art("b_stale.svg", square(4, "#0000FF"));
     art("c_resized.svg", square(5, "#FF0000"));
+    // A picture put under res/ by hand, with no drawing.
+    folder_.write("res/ui/pasted.png", folder_.read("res/e_fine.png"));
     const Lines problems = build().check();
     const std::string hint = " (render the art again: build the velunor_art target)";
-    ASSERT_EQ(problems.size(), 4u);
+    ASSERT_EQ(problems.size(), 5u);
     EXPECT_EQ(problems[0], "art: \"a_missing.png\": not found" + hint);
     EXPECT_EQ(problems[1], "art: \"b_stale.png\": 16 of 16 pixels differ from its drawing" + hint);
     EXPECT_EQ(problems[2], "art: \"c_resized.png\": is 4x4, its drawing 5x5" + hint);
     EXPECT_EQ(problems[3].rfind("art: \"d_broken.svg\": malformed SVG (", 0), 0u) << problems[3];
+    EXPECT_EQ(problems[4],
+              "art: \"ui/pasted.png\": no drawing under art/ makes it (every picture is drawn, see "
+              "docs/art.md)");
 }
 
 TEST_F(ArtBuildFolders, ManifestPacksDrawingsIntoASheetTheFrameCacheReads) {
