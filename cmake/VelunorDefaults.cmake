@@ -5,6 +5,18 @@ if(VELUNOR_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzzers: every library carries libFuzzer's coverage hooks and the sanitizers; only the
+# harnesses link libFuzzer's main.
+if(VELUNOR_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "VELUNOR_FUZZ needs clang (configure with CC=clang-16 CXX=clang++-16)")
+  endif()
+  # UBSan stays recoverable here so fuzz/ubsan.supp can pass over a third-party fault;
+  # scripts/fuzz.sh halts on every other report.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # Our own code builds warning-free; third-party headers come in as system headers.
 function(velunor_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)

@@ -61,6 +61,17 @@ float fieldNumber(const std::map<std::string, std::string>& fields, const char* 
     return it == fields.end() ? 0.0f : std::strtof(it->second.c_str(), nullptr);
 }
 
+// A character code of a ".fnt" line; false when the field is no code at all (negative, beyond
+// Unicode or not a number), which no float-to-integer conversion could hold.
+bool fieldCode(const std::map<std::string, std::string>& fields, const char* key, uint32_t& code) {
+    const float value = fieldNumber(fields, key);
+    if (!(value >= 0.0f && value <= 1114111.0f)) {
+        return false;
+    }
+    code = static_cast<uint32_t>(value);
+    return true;
+}
+
 std::string folderOf(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
@@ -167,6 +178,7 @@ bool Label::loadBitmapFont(const std::string& fntFile) {
     std::istringstream lines(text);
     std::string line;
     std::string page;
+    int badCodes = 0;
     while (std::getline(lines, line)) {
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
@@ -184,14 +196,28 @@ bool Label::loadBitmapFont(const std::string& fntFile) {
             glyph.xOffset = fieldNumber(fields, "xoffset");
             glyph.yOffset = fieldNumber(fields, "yoffset");
             glyph.xAdvance = fieldNumber(fields, "xadvance");
-            bitmapGlyphs_[static_cast<uint32_t>(fieldNumber(fields, "id"))] = glyph;
+            uint32_t id = 0;
+            if (fieldCode(fields, "id", id)) {
+                bitmapGlyphs_[id] = glyph;
+            } else {
+                ++badCodes;
+            }
         } else if (line.rfind("kerning ", 0) == 0) {
-            const uint64_t pair = (static_cast<uint64_t>(fieldNumber(fields, "first")) << 32) |
-                                  static_cast<uint32_t>(fieldNumber(fields, "second"));
-            bitmapKerning_[pair] = fieldNumber(fields, "amount");
+            uint32_t first = 0;
+            uint32_t second = 0;
+            if (fieldCode(fields, "first", first) && fieldCode(fields, "second", second)) {
+                bitmapKerning_[(static_cast<uint64_t>(first) << 32) | second] =
+                    fieldNumber(fields, "amount");
+            } else {
+                ++badCodes;
+            }
         }
     }
-    if (page.empty() || bitmapGlyphs_.empty() || bitmapLineHeight_ <= 0) {
+    if (badCodes > 0) {
+        logWarning(TAG, "\"%s\": %d char or kerning lines without a valid character code skipped",
+                   fntFile.c_str(), badCodes);
+    }
+    if (page.empty() || bitmapGlyphs_.empty() || !(bitmapLineHeight_ > 0)) {
         logError(TAG, "\"%s\": not a bitmap font (needs common, page and char lines)",
                  fntFile.c_str());
         return false;

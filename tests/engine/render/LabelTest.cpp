@@ -132,6 +132,33 @@ TEST_F(Labels, BitmapFontPlacesGlyphsFromItsPage) {
     EXPECT_EQ(Label::createWithBMFont("fonts/none.fnt", "1"), nullptr);
 }
 
+TEST_F(Labels, BitmapFontLinesWithoutAValidCodeAreSkippedWithOneLine) {
+    folder_.write("fonts/odd.fnt",
+                  "common lineHeight=2 base=2 scaleW=4 scaleH=2 pages=1\n"
+                  "page id=0 file=\"digits.png\"\n"
+                  "char id=49 x=0 y=0 width=2 height=2 xoffset=0 yoffset=0 xadvance=3 page=0\n"
+                  "char id=-8 x=2 y=0 width=2 height=2 xoffset=0 yoffset=0 xadvance=9 page=0\n"
+                  "char id=1e30 x=2 y=0 width=2 height=2 xoffset=0 yoffset=0 xadvance=9 page=0\n"
+                  "char id=nan x=2 y=0 width=2 height=2 xoffset=0 yoffset=0 xadvance=9 page=0\n"
+                  "kerning first=-8 second=49 amount=-1\n"
+                  "kerning first=49 second=4294967296 amount=-1\n");
+    testing::makeImage(4, 2, [](int, int) {
+        return Color4B::WHITE;
+    })->saveToFile(folder_.file("fonts/digits.png"));
+    expectLogProblem(
+        "\"fonts/odd.fnt\": 5 char or kerning lines without a valid character code "
+        "skipped");
+    Label* label = Label::createWithBMFont("fonts/odd.fnt", "11");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getContentSize(), (Size{6, 2}));
+
+    folder_.write("fonts/flat.fnt",
+                  "common lineHeight=nan\npage id=0 file=\"digits.png\"\n"
+                  "char id=49 x=0 y=0 width=2 height=2 xadvance=3\n");
+    expectLogProblem("\"fonts/flat.fnt\": not a bitmap font");
+    EXPECT_EQ(Label::createWithBMFont("fonts/flat.fnt", "1"), nullptr);
+}
+
 TEST_F(Labels, CharacterAtlasShowsDigitsFromTheirCells) {
     // Ten 1 x 2 cells for "0" to "9", cell n coloured (25 n, 0, 0).
     RefPtr<Texture2D> strip = testing::makeTexture(10, 2, [](int x, int) {
