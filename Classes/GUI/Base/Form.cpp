@@ -40,7 +40,7 @@ Form::Form(WINDOW_ID id) : windowId_(id) {
 }
 
 Form::~Form() {
-    UIManager::getInstance()->releaseForm(windowId_);
+    UIManager::getInstance()->releaseForm(windowId_, this);
 }
 
 bool Form::init() {

@@ -29,9 +29,12 @@ Form* UIManager::findForm(WINDOW_ID id) const {
     return forms_[static_cast<size_t>(id)];
 }
 
-void UIManager::releaseForm(WINDOW_ID id) {
+void UIManager::releaseForm(WINDOW_ID id, const Form* form) {
     if (!hasSlot(id, "releaseForm")) {
         return;
     }
-    forms_[static_cast<size_t>(id)] = nullptr;
+    Form*& slot = forms_[static_cast<size_t>(id)];
+    if (slot == form) {
+        slot = nullptr;
+    }
 }

@@ -22,8 +22,9 @@ class UIManager : public vexo::Singleton<UIManager, engine::Ref> {
     Form* createForm(WINDOW_ID id, Form* form);
     // The form in the slot of id; null when the slot is empty or id has no slot.
     Form* findForm(WINDOW_ID id) const;
-    // Empties the slot of id whichever form it holds.
-    void releaseForm(WINDOW_ID id);
+    // Empties the slot of id when it still holds form: a newer form of the same id (screens of
+    // two overlapping game scenes) keeps its slot when the older one goes.
+    void releaseForm(WINDOW_ID id, const Form* form);
 
   protected:
     ~UIManager() override = default;

@@ -36,15 +36,26 @@ TEST_F(UIManagerTest, AFormFillsItsSlotWhileItLives) {
     EXPECT_EQ(registry->findForm(WINDOW_ID_GUIDE), nullptr);
 }
 
-TEST_F(UIManagerTest, TheLastOfTwoFormsOfOneIdHoldsTheSlotAndEitherDeathEmptiesIt) {
+TEST_F(UIManagerTest, TheLastOfTwoFormsOfOneIdHoldsTheSlotAndOnlyItsDeathEmptiesIt) {
     UIManager* registry = UIManager::getInstance();
     for (bool firstDiesFirst : {true, false}) {
+        SCOPED_TRACE(firstDiesFirst);
         engine::RefPtr<TestForm> first(TestForm::create(WINDOW_ID_HALL));
         engine::RefPtr<TestForm> second(TestForm::create(WINDOW_ID_HALL));
         engine::ReleasePool::current().drain();
         EXPECT_EQ(registry->findForm(WINDOW_ID_HALL), second.get());
-        (firstDiesFirst ? first : second) = nullptr;
-        EXPECT_EQ(registry->findForm(WINDOW_ID_HALL), nullptr) << firstDiesFirst;
+        if (firstDiesFirst) {
+            // The old scene's screen goes while the new scene's one lives on.
+            first = nullptr;
+            EXPECT_EQ(registry->findForm(WINDOW_ID_HALL), second.get());
+            second = nullptr;
+        } else {
+            second = nullptr;
+            EXPECT_EQ(registry->findForm(WINDOW_ID_HALL), nullptr)
+                << "the older one is not put back";
+            first = nullptr;
+        }
+        EXPECT_EQ(registry->findForm(WINDOW_ID_HALL), nullptr);
     }
 }
 
@@ -61,7 +72,7 @@ TEST_F(UIManagerTest, IdsWithoutASlotFindAndStoreNothing) {
         const auto id = static_cast<WINDOW_ID>(c.id);
         EXPECT_EQ(registry->createForm(id, form.get()), nullptr) << c.id;
         EXPECT_EQ(registry->findForm(id), nullptr) << c.id;
-        registry->releaseForm(id);
+        registry->releaseForm(id, form.get());
         EXPECT_EQ(log_.problemCount(), c.logged ? 3u : 0u) << c.id;
         if (c.logged) {
             EXPECT_TRUE(log_.contains("window id " + std::to_string(c.id) + " is outside 0..53"));
@@ -79,9 +90,15 @@ TEST_F(UIManagerTest, CreateFormStoresAndAnswersTheForm) {
     engine::RefPtr<TestForm> form(TestForm::create(WINDOW_ID_HOME));
     EXPECT_EQ(registry->createForm(WINDOW_ID_LOGIN_REWARD, form.get()), form.get());
     EXPECT_EQ(registry->findForm(WINDOW_ID_LOGIN_REWARD), form.get());
-    registry->releaseForm(WINDOW_ID_LOGIN_REWARD);
+    engine::RefPtr<TestForm> other(TestForm::create(WINDOW_ID_HOME));
+    engine::ReleasePool::current().drain();
+    registry->releaseForm(WINDOW_ID_LOGIN_REWARD, other.get());
+    EXPECT_EQ(registry->findForm(WINDOW_ID_LOGIN_REWARD), form.get()) << "another form's release";
+    registry->releaseForm(WINDOW_ID_LOGIN_REWARD, form.get());
     EXPECT_EQ(registry->findForm(WINDOW_ID_LOGIN_REWARD), nullptr);
-    EXPECT_EQ(registry->findForm(WINDOW_ID_HOME), form.get());
+    EXPECT_EQ(registry->findForm(WINDOW_ID_HOME), other.get());
+    other = nullptr;
+    EXPECT_EQ(registry->findForm(WINDOW_ID_HOME), nullptr) << "the slot held the newer form";
 }
 
 TEST_F(UIManagerTest, TheFactoryIsOneInstance) {
