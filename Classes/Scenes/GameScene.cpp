@@ -108,6 +108,11 @@ void GameScene::finishLoading() {
     applyAdPanel(*row);
     if (screen != nullptr) {
         addChild(screen, WORK_SCREEN_Z);
+        // A screen that leaves at once switches from its onEnter: the switch it made has set
+        // its own row up, and this row no longer applies.
+        if (currentId_ != row->id) {
+            return;
+        }
     }
     applyMenu(*row);
     if (row->music != 0) {

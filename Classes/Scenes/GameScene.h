@@ -35,7 +35,8 @@ class GameScene : public engine::Scene {
     // screen, with the hint overlay and the navigation menu hidden meanwhile.
     void showWinForm(WINDOW_ID id);
     // Builds the work screen of the current id with the menu, music, hints, banner and
-    // interstitial of its row. Run by showWinForm for 7 and 16, else when the loading ends.
+    // interstitial of its row. Run by showWinForm for 7 and 16, else when the loading ends. A
+    // screen that switches away while it is added leaves the rest to its own switch.
     void finishLoading();
     // Adds node above the work screen at zOrder; a null node is ignored with a warning.
     void addPopLayer(engine::Node* node, int zOrder);

@@ -299,6 +299,26 @@ TEST_F(GameSceneTest, ASecondSwitchDuringTheLoadingDropsTheFirstOneAndBuildsOnly
     EXPECT_EQ(effectStopsSince(), 2);
 }
 
+TEST_F(GameSceneTest, AScreenThatLeavesAsItIsAddedLeavesTheRowToTheScreenItSwitchedTo) {
+    standInEverything();
+    // The fitting room has no banner and the work music; the hall has its banner and music.
+    standIn(WINDOW_ID_FITTING_ROOM, {.switchOnEnter = WINDOW_ID_HALL});
+    GameScene* scene = runGameScene();
+    scene->showWinForm(WINDOW_ID_FITTING_ROOM);
+    stepSeconds(LOADING_TIME - 3 * FRAME);
+    markCalls();
+
+    stepFrames(6);
+    EXPECT_EQ(ledger_.entered[WINDOW_ID_FITTING_ROOM], 1);
+    EXPECT_EQ(scene->getCurrentForm(), WINDOW_ID_HALL);
+    EXPECT_EQ(scene->getWorkForm(), scene->getHallForm());
+    EXPECT_EQ(musicPlayedSince(), std::vector<std::string>{HALL_MUSIC});
+    EXPECT_EQ(countHostCallsSince("showBannerAD"), 1);
+    EXPECT_EQ(countHostCallsSince("showInterstitialAd"), 1) << "one build, one interstitial";
+    stepFrames(1);
+    EXPECT_EQ(ledger_.destroyed[WINDOW_ID_FITTING_ROOM], 1);
+}
+
 TEST_F(GameSceneTest, ShowingTheHallWhileItIsShownRemovesItAndAddsItAgainAtOnce) {
     standInEverything();
     GameScene* scene = runGameScene();

@@ -72,6 +72,10 @@ bool StandInForm::init() {
 void StandInForm::onEnter() {
     Form::onEnter();
     ++ledger_->entered[getWindowID()];
+    GameScene* scene = GameScene::getRunningGameScene();
+    if (options_.switchOnEnter != WINDOW_ID_NONE && scene != nullptr) {
+        scene->showWinForm(options_.switchOnEnter);
+    }
 }
 
 void GameSceneTestFixture::SetUp() {

@@ -28,13 +28,15 @@ struct StandInLedger {
 
 // A screen of the given id that writes its life into a ledger. With failSetUp its set-up
 // answers false; with pendingCall it starts a delayed call on itself in its set-up, which
-// switches the running game scene to switchTo when that is set.
+// switches the running game scene to switchTo when that is set. With switchOnEnter it switches
+// the running game scene there as soon as it enters (a screen that leaves at once).
 class StandInForm : public Form {
   public:
     struct Options {
         bool failSetUp = false;
         float pendingCall = 0.0f;
         WINDOW_ID switchTo = WINDOW_ID_NONE;
+        WINDOW_ID switchOnEnter = WINDOW_ID_NONE;
     };
     StandInForm(WINDOW_ID id, StandInLedger* ledger, Options options);
 
