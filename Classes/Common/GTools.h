@@ -14,6 +14,7 @@
 namespace engine {
 class Image;
 class Node;
+class Scene;
 namespace ui {
 class ImageView;
 }  // namespace ui
@@ -95,6 +96,9 @@ class GTools {
 
     // A white full-window flash over the running scene that fades out in 0.5 s.
     static void screenSplash();
+    // Where popups go: the running scene, or during a fade the scene that runs after it (one
+    // added to the fade itself would go with it, unseen). Null while no scene runs.
+    static engine::Scene* getPopupScene();
 
   private:
     GTools() = default;

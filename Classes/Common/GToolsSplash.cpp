@@ -1,4 +1,4 @@
-// The toolbox's white flash over the running scene.
+// The toolbox's overlays of the running scene: where popups go, and the white flash.
 #include "Common/GTools.h"
 #include "engine/scene/CompositeActions.h"
 #include "engine/scene/Director.h"
@@ -6,10 +6,19 @@
 #include "engine/scene/IntervalActions.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transition.h"
+
+engine::Scene* GTools::getPopupScene() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (auto* fade = dynamic_cast<engine::TransitionScene*>(scene)) {
+        return fade->getInScene();
+    }
+    return scene;
+}
 
 void GTools::screenSplash() {
     engine::Director* director = engine::Director::getInstance();
-    engine::Scene* scene = director->getRunningScene();
+    engine::Scene* scene = getPopupScene();
     if (scene == nullptr) {
         return;
     }

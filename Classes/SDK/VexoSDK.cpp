@@ -1,6 +1,7 @@
 // The bridge to the Java host.
 #include "SDK/VexoSDK.h"
 
+#include "Common/GTools.h"
 #include "Common/Message.h"
 #include "Common/NotificationNames.h"
 #include "Common/VexoUtils.h"
@@ -150,7 +151,7 @@ void VexoSDK::addNativeAdShowBg(int x, int y, int width, int height) {
         return;
     }
     engine::Director* director = engine::Director::getInstance();
-    engine::Scene* scene = director->getRunningScene();
+    engine::Scene* scene = GTools::getPopupScene();
     engine::WeakRef<VexoSDK> self(this);
     if (scene == nullptr) {
         director->getScheduler()->scheduleOnce(

@@ -87,8 +87,9 @@ class VexoSDK : public vexo::Singleton<VexoSDK, engine::Ref> {
     void videoResultCall(const std::string& key, bool failed);
 
     // The backing layer: an opaque black colour layer of the ad's size at z-order 9999 in the
-    // running scene, added 0.1 s after it is asked for. Nothing new while one exists. Without a
-    // running scene the request is retried every 0.1 s, three times at most.
+    // running scene (during a fade, the incoming one), added 0.1 s after it is asked for.
+    // Nothing new while one exists. Without a running scene the request is retried every 0.1 s,
+    // three times at most.
     void addNativeAdShowBg(int x, int y, int width, int height);
     void delayShowBg(float dt);
 

@@ -98,7 +98,7 @@ void AlertDialog::show() {
         report();
         return;
     }
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    engine::Scene* scene = GTools::getPopupScene();
     if (scene == nullptr) {
         engine::logWarning("form", "AlertDialog: message %d: no running scene to show it on",
                            msgID_);
@@ -266,6 +266,8 @@ void AlertDialog::closeForm(engine::Ref* sender) {
         return;
     }
     startClosing(false);
+    // As the message buttons do: the ad and its black backing go with the box.
+    VexoSDK::getInstance()->HideNativeAd();
 }
 
 void AlertDialog::startClosing(bool thenOpenRating) {

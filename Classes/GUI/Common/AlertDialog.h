@@ -33,9 +33,9 @@ class AlertDialog : public Form {
     // rating page, after the report.
     static AlertDialog* createRateDialog(Callback callback);
 
-    // Adds the box to the running scene: z-order 100 for messages 1 and 10, else 10. A message
-    // id without a row in "config/Message.json" (or no running scene) shows nothing: one
-    // warning, and the callback hears ALERT_BUTTON_NO at once.
+    // Adds the box to the running scene (during a fade, the scene that runs after it): z-order 100
+    // for messages 1 and 10, else 10. A message id without a row in "config/Message.json" (or no
+    // running scene) shows nothing: one warning, and the callback hears ALERT_BUTTON_NO at once.
     void show();
     // Lets the host bridge open its no-video box through this class.
     static void installMessageBoxHooks();

@@ -12,7 +12,9 @@
 #include "engine/input/InputInjector.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transition.h"
 #include "engine/ui/Text.h"
 
 namespace game::test {
@@ -250,6 +252,47 @@ TEST_F(AlertDialogTest, ProgressQuestionsMakeRoomForANativeAdWhenTheHostHasOne) 
         ASSERT_EQ(reports_.size(), 1u);
         EXPECT_EQ(reports_[0].button, c.confirm ? ALERT_BUTTON_NO : ALERT_BUTTON_OK);
     }
+}
+
+TEST_F(AlertDialogTest, ClosingTheBoxWithoutAButtonHidesTheAdAndItsBackingAsAButtonDoes) {
+    setNativeAdReady(true);
+    AlertDialog* box = open(AlertDialog::createDialog(ALERT_MSG_LEAVE_STEP, true, recorder()));
+    ASSERT_TRUE(box->isShowingNativeAd());
+    engine::LayerColor* backing = VexoSDK::getInstance()->getBackingLayer();
+    ASSERT_NE(backing, nullptr) << "the black layer under the ad has come";
+    engine::WeakRef<engine::LayerColor> backingAlive(backing);
+    host().clearCalls();
+
+    box->closeForm(nullptr);
+    EXPECT_EQ(hostCallCount("hideNativeAd"), 1u);
+    EXPECT_EQ(VexoSDK::getInstance()->getBackingLayer(), nullptr);
+    ASSERT_TRUE(backingAlive);
+    EXPECT_FALSE(backingAlive->isVisible());
+    stepFrames(20);
+    ASSERT_EQ(reports_.size(), 1u);
+    EXPECT_EQ(reports_[0].button, ALERT_BUTTON_NO);
+    EXPECT_EQ(hostCallCount("hideNativeAd"), 1u);
+}
+
+TEST_F(AlertDialogTest, ABoxShownDuringAFadeGoesToTheIncomingSceneAndStillReports) {
+    engine::Director* director = engine::Director::getInstance();
+    engine::Scene* next = engine::Scene::create();
+    director->replaceScene(engine::TransitionFade::create(0.5f, next));
+    stepFrames(2);
+    ASSERT_TRUE(director->isInTransition());
+
+    AlertDialog* box = AlertDialog::createDialog(ALERT_MSG_LEAVE_STEP, false, recorder());
+    ASSERT_NE(box, nullptr);
+    box->show();
+    EXPECT_EQ(box->getParent(), next) << "not the fade, which goes when it ends";
+    stepFrames(40);
+    ASSERT_FALSE(director->isInTransition());
+    ASSERT_EQ(director->getRunningScene(), next);
+    ASSERT_EQ(box->getParent(), next);
+    tap(widget(box->getRoot(), "Btn_OK"));
+    stepFrames(20);
+    ASSERT_EQ(reports_.size(), 1u);
+    EXPECT_EQ(reports_[0].button, ALERT_BUTTON_OK);
 }
 
 TEST_F(AlertDialogTest, PressesWhileClosingAreIgnored) {
