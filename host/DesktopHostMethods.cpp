@@ -102,6 +102,8 @@ void DesktopHostMethods::registerInto(engine::NativeJavaBridge& bridge) {
                          std::get<int32_t>(arguments[0]), std::get<int32_t>(arguments[1]),
                          std::get<int32_t>(arguments[2]), std::get<int32_t>(arguments[3]));
         nativeAdShown_ = true;
+        nativeAdPlaceholder_.show(std::get<int32_t>(arguments[0]), std::get<int32_t>(arguments[1]),
+                                  std::get<int32_t>(arguments[2]), std::get<int32_t>(arguments[3]));
         return none;
     });
     add("hideNativeAd", "()V", [this, none](Arguments) {
@@ -109,6 +111,7 @@ void DesktopHostMethods::registerInto(engine::NativeJavaBridge& bridge) {
             engine::logDebug(TAG, "native ad hidden (simulated)");
         }
         nativeAdShown_ = false;
+        nativeAdPlaceholder_.hide();
         return none;
     });
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/GameEntryPoints.h"
+#include "host/NativeAdPlaceholder.h"
 
 namespace engine {
 class NativeJavaBridge;
@@ -46,6 +47,8 @@ class DesktopHostMethods {
     bool isVideoPlaying() const { return videoPlaying_; }
     bool isBannerShown() const { return bannerShown_; }
     bool isNativeAdShown() const { return nativeAdShown_; }
+    // The labelled panel that stands where the game asked for the native ad, while it shows.
+    const NativeAdPlaceholder& getNativeAdPlaceholder() const { return nativeAdPlaceholder_; }
 
   private:
     void playVideo(const std::string& key);
@@ -56,6 +59,7 @@ class DesktopHostMethods {
     bool exitRequested_ = false;
     bool bannerShown_ = false;
     bool nativeAdShown_ = false;
+    NativeAdPlaceholder nativeAdPlaceholder_;
     bool videoPlaying_ = false;
     std::string videoKey_;
     int32_t videoResult_ = 0;

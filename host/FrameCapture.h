@@ -15,6 +15,8 @@ class FrameCapture {
   public:
     // Draws the running scene at the view's frame size; false when nothing runs.
     bool draw() { return renderer_.drawFrame(); }
+    // Drawn over every frame (the host's stand-ins for views above the game); null for none.
+    void setOverlay(engine::Node* overlay) { renderer_.setOverlay(overlay); }
     // The last drawn frame: premultiplied RGBA bytes, bottom row first.
     const engine::FrameRenderer& lastFrame() const { return renderer_; }
 

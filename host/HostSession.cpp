@@ -97,6 +97,8 @@ void HostSession::loadGame() {
 
     hostMethods_.registerInto(bridge_);
     engine::JavaBridge::setInstance(&bridge_);
+    // The native ad is a view of its own over the game's, as on the phone.
+    capture_.setOverlay(hostMethods_.getNativeAdPlaceholder().getNode());
 
     engine::logInfo(TAG, "%s run, frame %d x %d, content \"%s\", data \"%s\"",
                     options_.mode == RunMode::Headless ? "headless" : "window",

@@ -53,6 +53,9 @@ bool FrameRenderer::drawFrame() {
             .then(AffineTransform::translation(viewport.origin.x, viewport.origin.y)));
     renderer_.clear(Color4B::BLACK);
     director->drawScene(renderer_);
+    if (overlay_) {
+        overlay_->visit(renderer_, AffineTransform::IDENTITY);
+    }
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/base/Ref.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 
@@ -24,8 +25,13 @@ class FrameRenderer {
     int getHeight() const { return height_; }
     // Draws without reading back; false when there is nothing to draw.
     bool drawFrame();
+    // A node drawn over the running scene in each frame, in design points, as a view laid over
+    // the game's view would show (the desktop host's stand-ins); null for none. It is in no
+    // scene, so nothing runs on it. Held while set.
+    void setOverlay(Node* overlay) { overlay_ = overlay; }
 
   private:
+    RefPtr<Node> overlay_;
     std::vector<uint32_t> pixels_;
     int width_ = 0;
     int height_ = 0;

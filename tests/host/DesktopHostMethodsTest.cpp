@@ -11,7 +11,10 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/NativeJavaBridge.h"
+#include "engine/render/PixelMath.h"
+#include "engine/scene/GLView.h"
 #include "host/DesktopHostMethods.h"
+#include "host/FrameCapture.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -123,6 +126,44 @@ TEST_F(DesktopHostMethodsTest, AdsAreSimulatedAndRemembered) {
     EXPECT_FALSE(methods.isNativeAdShown());
     bridge().callStaticVoid(HOST, "showInterstitialAd");
     EXPECT_TRUE(log().contains("interstitial ad shown"));
+}
+
+TEST_F(DesktopHostMethodsTest, TheNativeAdShowsAsALabelledPanelOverTheFrameWhileItIsShown) {
+    DesktopHostMethods& methods = install({});
+    director()->setOpenGLView(engine::GLView::create("test", engine::Size(960, 640)));
+    runEmptyScene();
+    FrameCapture capture;
+    capture.setOverlay(methods.getNativeAdPlaceholder().getNode());
+    // Design points map 1:1 onto the frame, bottom row first.
+    const auto pixelAt = [&capture](int x, int y) {
+        const engine::FrameRenderer& frame = capture.lastFrame();
+        return engine::render_detail::unpremultiply(
+            frame.getPixels()[static_cast<size_t>(y) * frame.getWidth() + x]);
+    };
+    const engine::Color4B black(0, 0, 0, 255);
+
+    ASSERT_TRUE(capture.draw());
+    EXPECT_EQ(pixelAt(110, 60), black);
+    bridge().callStaticVoidWithFourInts(HOST, "showNativeAd", 100, 50, 300, 200);
+    ASSERT_TRUE(capture.draw());
+    EXPECT_EQ(pixelAt(101, 51), NativeAdPlaceholder::BORDER_COLOR);
+    EXPECT_EQ(pixelAt(398, 248), NativeAdPlaceholder::BORDER_COLOR);
+    EXPECT_EQ(pixelAt(110, 60), NativeAdPlaceholder::PANEL_COLOR);
+    EXPECT_EQ(pixelAt(99, 49), black);
+    EXPECT_EQ(pixelAt(400, 250), black);
+    int textPixels = 0;
+    for (int y = 135; y < 165; ++y) {
+        for (int x = 110; x < 390; ++x) {
+            const engine::Color4B c = pixelAt(x, y);
+            textPixels += c.r > 200 && c.g > 200 && c.b > 200 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(textPixels, 100) << "the panel says what it stands for";
+
+    bridge().callStaticVoid(HOST, "hideNativeAd");
+    ASSERT_TRUE(capture.draw());
+    EXPECT_EQ(pixelAt(110, 60), black);
+    EXPECT_EQ(pixelAt(250, 150), black);
 }
 
 TEST_F(DesktopHostMethodsTest, EachCapturePathIsANewFileInTheWritableFolder) {
