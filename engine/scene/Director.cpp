@@ -100,9 +100,28 @@ void Director::runWithScene(Scene* scene) {
 
 void Director::replaceScene(Scene* scene) {
     engineAssert(scene != nullptr, "Director::replaceScene: the scene is null");
-    if (scene) {
-        pendingChanges_.push_back({ChangeKind::Replace, RefPtr<Scene>(scene)});
+    if (!scene || refuseSelfReplace(scene)) {
+        return;
     }
+    if (!pendingChanges_.empty() && pendingChanges_.back().kind == ChangeKind::Replace) {
+        // Two replaces before a change point: only the last one counts, the middle scene never
+        // enters.
+        pendingChanges_.back().scene = scene;
+        return;
+    }
+    pendingChanges_.push_back({ChangeKind::Replace, RefPtr<Scene>(scene)});
+}
+
+bool Director::refuseSelfReplace(Scene* scene) const {
+    const Scene* running = getRunningScene();
+    const auto* transition = dynamic_cast<const TransitionScene*>(scene);
+    const Scene* incoming = transition ? transition->getInScene() : scene;
+    if (!running || (incoming != running && scene != running)) {
+        return false;
+    }
+    logWarning("scene", "replaceScene: \"%s\" is already running; the change is refused",
+               running->getName().c_str());
+    return true;
 }
 
 void Director::pushScene(Scene* scene) {
@@ -140,6 +159,9 @@ void Director::applySceneChanges() {
 void Director::applyChange(const SceneChange& change) {
     switch (change.kind) {
         case ChangeKind::Replace: {
+            if (refuseSelfReplace(change.scene.get())) {
+                return;
+            }
             if (scenes_.empty()) {
                 scenes_.push_back(change.scene);
                 change.scene->onEnter();
@@ -183,6 +205,7 @@ void Director::applyChange(const SceneChange& change) {
             scenes_.back() = incoming;
             transition->onExit();
             transition->cleanup();
+            drainReleasePool();  // the outgoing scene goes now, as with a replace
             return;
         }
     }
@@ -195,6 +218,11 @@ void Director::retireTopScene() {
         old->onExit();
     }
     old->cleanup();
+    old.reset();
+    // Clean-up hands the action manager's references on the old nodes to the release pool;
+    // drained here, the old screens are destroyed before the next scene enters. No callback is
+    // on the stack at a change point, so nothing there still needs a pooled object.
+    drainReleasePool();
 }
 
 bool Director::isInTransition() const {

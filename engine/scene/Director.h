@@ -33,7 +33,9 @@ class Director {
     // Changes are queued and applied in order at the next change point: at the start of the
     // next frame, or right after this frame's scheduler when asked during it. A replace makes
     // the old scene exit, clean up and be released before the new one enters. A transition
-    // scene (TransitionFade) keeps the old scene until its end instead.
+    // scene (TransitionFade) keeps the old scene until its end instead. A second replace
+    // before the change point takes the first one's place. Replacing (or fading) the running
+    // scene with itself is refused with a log line.
     void replaceScene(Scene* scene);
     // The covered scene exits (its schedules and actions pause) and stays alive.
     void pushScene(Scene* scene);
@@ -111,6 +113,8 @@ class Director {
     void runQueuedFunctions();
     void applySceneChanges();
     void applyChange(const SceneChange& change);
+    // True, with a log line, when `scene` (or the scene a transition leads to) already runs.
+    bool refuseSelfReplace(Scene* scene) const;
     // Takes the top scene off the stack: it exits, cleans up and is released (unless the caller
     // holds it elsewhere).
     void retireTopScene();

@@ -1,13 +1,17 @@
 // The director: scene changes and their order, the frame, the engine-thread queue, the view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/base/ReleasePool.h"
+#include "engine/scene/Actions.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transition.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine {
@@ -79,6 +83,124 @@ TEST_F(DirectorScenes, ReplaceAskedDuringAFrameHappensAfterThatFramesScheduler) 
     stepFrames(1);
     EXPECT_EQ(journal,
               (std::vector<std::string>{"exit old", "cleanup old", "release old", "enter new"}));
+}
+
+TEST_F(DirectorScenes, NodesWithRunningActionsAreFreedBeforeTheNewSceneEnters) {
+    // The action manager's last reference on a node went to the end-of-frame pool, so the old
+    // scene's nodes were destroyed after the new scene had entered.
+    struct Case {
+        const char* what;
+        std::function<void(Scene* old)> change;
+    };
+    const std::vector<Case> cases = {
+        {"replace",
+         [&](Scene*) { director()->replaceScene(JournalScene::create("new", &journal)); }},
+        {"fade",
+         [&](Scene*) {
+             director()->replaceScene(
+                 TransitionFade::create(0.2f, JournalScene::create("new", &journal)));
+         }},
+        {"pop",
+         [&](Scene* old) {
+             director()->runWithScene(JournalScene::create("new", &journal));
+             director()->pushScene(old);
+             stepFrames(1);
+             journal.clear();
+             director()->popScene();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        director()->reset();
+        director()->setValidationEnabled(true);
+        journal.clear();
+        Scene* old = JournalScene::create("old", &journal);
+        Node* busy = Node::create();
+        busy->setDestructionCallback([this] { journal.push_back("release busy"); });
+        busy->runAction(RepeatForever::create(MoveBy::create(1.0f, {1, 0})));
+        old->addChild(busy);
+        if (std::string(c.what) != "pop") {
+            director()->runWithScene(old);
+            stepFrames(1);
+            journal.clear();
+        }
+        c.change(old);
+        stepFrames(13);
+        const auto released = std::find(journal.begin(), journal.end(), "release busy");
+        const auto entered = std::find(journal.begin(), journal.end(), "enter new");
+        ASSERT_NE(released, journal.end());
+        ASSERT_NE(entered, journal.end());
+        if (std::string(c.what) == "fade") {
+            // The fade keeps the old scene until its end; the new one entered when it began.
+            EXPECT_EQ(*(released - 1), "release old");
+        } else {
+            EXPECT_LT(released, entered) << "the old scene's nodes go before the new one enters";
+        }
+    }
+}
+
+TEST_F(DirectorScenes, OnlyTheLastOfTwoReplacesInOneFrameTakesEffect) {
+    director()->runWithScene(JournalScene::create("old", &journal));
+    stepFrames(1);
+    journal.clear();
+    director()->replaceScene(JournalScene::create("middle", &journal));
+    director()->replaceScene(JournalScene::create("last", &journal));
+    stepFrames(1);
+    EXPECT_EQ(director()->getRunningScene()->getName(), "last");
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "enter middle"), 0)
+        << "the middle scene never enters";
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "release middle"), 1);
+    EXPECT_EQ(journal.back(), "enter last");
+}
+
+TEST_F(DirectorScenes, ReplacingTheRunningSceneWithItselfIsRefused) {
+    for (const bool fade : {false, true}) {
+        SCOPED_TRACE(fade ? "fade" : "replace");
+        director()->reset();
+        director()->setValidationEnabled(true);
+        journal.clear();
+        Scene* scene = JournalScene::create("same", &journal);
+        director()->runWithScene(scene);
+        int ticks = 0;
+        scene->schedule([&](float) { ++ticks; }, 0.0f, "tick");
+        stepFrames(1);
+        journal.clear();
+        expectLogProblem("is already running");
+        director()->replaceScene(fade ? static_cast<Scene*>(TransitionFade::create(0.5f, scene))
+                                      : scene);
+        stepFrames(40);
+        EXPECT_EQ(director()->getRunningScene(), scene);
+        EXPECT_FALSE(director()->isInTransition());
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "exit same"), 0);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "cleanup same"), 0);
+        EXPECT_EQ(ticks, 41) << "its schedules were not cleaned up";
+    }
+}
+
+TEST_F(DirectorScenes, PopDuringAFadeLeavesAValidTree) {
+    // The validation pass runs after every frame and fails the test on a broken rule.
+    Scene* base = JournalScene::create("base", &journal);
+    director()->runWithScene(base);
+    director()->pushScene(JournalScene::create("top", &journal));
+    stepFrames(1);
+    director()->replaceScene(TransitionFade::create(1.0f, JournalScene::create("new", &journal)));
+    stepFrames(20);
+    ASSERT_TRUE(director()->isInTransition());
+    director()->popScene();
+    stepFrames(60);
+    EXPECT_EQ(director()->getRunningScene(), base);
+    EXPECT_TRUE(base->isRunning());
+    EXPECT_EQ(director()->getSceneCount(), 1u);
+
+    // A fade over the only scene: the pop is refused and the fade runs its course.
+    Scene* incoming = JournalScene::create("incoming", &journal);
+    director()->replaceScene(TransitionFade::create(1.0f, incoming));
+    stepFrames(20);
+    expectLogProblem("popScene: the last scene stays");
+    director()->popScene();
+    stepFrames(60);
+    EXPECT_EQ(director()->getRunningScene(), incoming);
+    EXPECT_FALSE(director()->isInTransition());
 }
 
 TEST_F(DirectorScenes, PushAndPopPauseAndResumeTheCoveredScene) {
