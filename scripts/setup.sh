@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   rapidjson-dev libpng-dev libjpeg-dev libfreetype-dev libtinyxml2-dev zlib1g-dev
   libvorbis-dev libsdl2-dev librsvg2-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-wqy-microhei libfontconfig-dev
   openjdk-17-jdk-headless
   vorbis-tools xvfb xauth
 )

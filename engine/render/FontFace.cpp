@@ -10,6 +10,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/FontFallback.h"
 
 namespace engine::render_detail {
 
@@ -89,7 +90,20 @@ FontFace* FontFace::get(const std::string& fontFile) {
     return font;
 }
 
+FontFace* FontFace::getSystemFont(const std::string& path) {
+    FontRegistry& r = registry();
+    if (const auto it = r.faces.find(path); it != r.faces.end()) {
+        return it->second.get();
+    }
+    FontFace* font = FontFaceAccess::open(path);
+    if (font != nullptr) {
+        r.faces[path].reset(font);
+    }
+    return font;
+}
+
 void FontFace::closeAll() {
+    FontFallback::getInstance().reset();
     registry().faces.clear();
     registry().reportedMissing.clear();
 }
@@ -114,7 +128,25 @@ FontMetrics FontFace::metrics(int pixelSize) {
             static_cast<int>(m.height >> 6)};
 }
 
+bool FontFace::hasGlyph(uint32_t codePoint) const {
+    return FT_Get_Char_Index(static_cast<FT_Face>(face_), codePoint) != 0;
+}
+
 bool FontFace::renderGlyph(uint32_t codePoint, int pixelSize, GlyphBitmap& glyph) {
+    // Control characters (line breaks) have no glyph anywhere: no font is searched for them.
+    if (codePoint >= 0x20 && !hasGlyph(codePoint)) {
+        if (FontFace* fallback = FontFallback::getInstance().findFace(codePoint, this)) {
+            return fallback->renderOwnGlyph(codePoint, pixelSize, glyph);
+        }
+        const bool rendered = renderOwnGlyph(codePoint, pixelSize, glyph);
+        glyph.missing = true;
+        return rendered;
+    }
+    return renderOwnGlyph(codePoint, pixelSize, glyph);
+}
+
+bool FontFace::renderOwnGlyph(uint32_t codePoint, int pixelSize, GlyphBitmap& glyph) {
+    glyph.missing = false;
     setSize(pixelSize);
     auto face = static_cast<FT_Face>(face_);
     if (FT_Load_Char(face, codePoint, FT_LOAD_RENDER) != 0) {

@@ -15,6 +15,8 @@ struct GlyphBitmap {
     int left = 0;
     int top = 0;
     int advance = 0;  // pixels
+    // No font had the character: this is the font's empty box for a missing glyph.
+    bool missing = false;
     std::vector<uint8_t> coverage;
 };
 
@@ -29,10 +31,17 @@ class FontFace {
     // The face of a content font, or the system fallback (with one warning per missing file);
     // null only when not even the fallback loads (logged).
     static FontFace* get(const std::string& fontFile);
-    // Closes every face (tests).
+    // A system font by its absolute path (a font the fallback found), not through the search
+    // paths; null when it cannot be read (not logged: the caller decides).
+    static FontFace* getSystemFont(const std::string& path);
+    // Closes every face and forgets the fallback's answers (tests).
     static void closeAll();
 
     FontMetrics metrics(int pixelSize);
+    // Whether the face itself has a glyph for codePoint.
+    bool hasGlyph(uint32_t codePoint) const;
+    // A character this face lacks is drawn with a system font that has it (FontFallback), at
+    // the same pixel size; with none, the face's empty box is drawn and glyph.missing is set.
     bool renderGlyph(uint32_t codePoint, int pixelSize, GlyphBitmap& glyph);
     int kerning(uint32_t left, uint32_t right, int pixelSize);
 
@@ -47,6 +56,7 @@ class FontFace {
     friend struct FontFaceAccess;
     FontFace() = default;
     void setSize(int pixelSize);
+    bool renderOwnGlyph(uint32_t codePoint, int pixelSize, GlyphBitmap& glyph);
 
     void* face_ = nullptr;  // FT_Face
     int currentSize_ = -1;

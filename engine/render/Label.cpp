@@ -342,6 +342,7 @@ void Label::updateContent() {
 }
 
 void Label::layoutTrueType() {
+    missingGlyphCount_ = 0;
     FontFace* face = FontFace::get(fontFile_);
     const int px = std::max(1, static_cast<int>(std::lround(fontSize_)));
     const std::vector<uint32_t> codes = decodeUtf8(text_);
@@ -415,6 +416,7 @@ void Label::layoutTrueType() {
             if (!face->renderGlyph(c, px, glyph)) {
                 continue;
             }
+            missingGlyphCount_ += glyph.missing ? 1 : 0;
             for (int gy = 0; gy < glyph.height; ++gy) {
                 const int y = baseline - glyph.top + gy;
                 if (y < 0 || y >= height) {

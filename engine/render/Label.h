@@ -63,6 +63,9 @@ class Label : public Node {
     TextHAlignment getHorizontalAlignment() const { return hAlignment_; }
     TextVAlignment getVerticalAlignment() const { return vAlignment_; }
     int getLineCount() const { return lineCount_; }
+    // TrueType text: how many characters of the text no font had, so they drew as the font's
+    // empty box (missing from the label's font, they come from a system font when one has them).
+    int getMissingGlyphCount() const { return missingGlyphCount_; }
 
     void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
     const BlendFunc& getBlendFunc() const { return blend_; }
@@ -107,6 +110,7 @@ class Label : public Node {
     TextHAlignment hAlignment_ = TextHAlignment::Left;
     TextVAlignment vAlignment_ = TextVAlignment::Top;
     int lineCount_ = 0;
+    int missingGlyphCount_ = 0;
     BlendFunc blend_ = BlendFunc::ALPHA_PREMULTIPLIED;
 
     RefPtr<Texture2D> texture_;  // TrueType: the rendered text; others: the glyph picture
