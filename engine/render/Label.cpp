@@ -384,12 +384,23 @@ void Label::layoutTrueType() {
     const Size content{dimensions_.width > 0 ? dimensions_.width : textWidth + 2 * pad,
                        dimensions_.height > 0 ? dimensions_.height : textHeight + 2 * pad};
     setContentSize(content);
-    const int width = static_cast<int>(std::ceil(content.width));
-    const int height = static_cast<int>(std::ceil(content.height));
-    if (codes.empty() || width <= 0 || height <= 0) {
+    // In double first: a box set from content may be beyond any int.
+    const double wide = std::ceil(static_cast<double>(content.width));
+    const double high = std::ceil(static_cast<double>(content.height));
+    if (codes.empty() || !(wide > 0.0) || !(high > 0.0)) {
         texture_.reset();
         return;
     }
+    if (wide > Texture2D::MAX_SIDE || high > Texture2D::MAX_SIDE) {
+        logWarning(TAG,
+                   "label \"%.24s\": %g x %g is larger than the largest texture (%d); "
+                   "nothing is drawn",
+                   text_.c_str(), wide, high, Texture2D::MAX_SIDE);
+        texture_.reset();
+        return;
+    }
+    const int width = static_cast<int>(wide);
+    const int height = static_cast<int>(high);
     // Coverage of the glyphs, rows top-down.
     std::vector<uint8_t> fill(static_cast<size_t>(width) * height, 0);
     float top = pad;
@@ -462,7 +473,10 @@ void Label::layoutTrueType() {
     }
     RefPtr<Texture2D> texture(new Texture2D());
     texture->release();
-    texture->initWithSize(width, height);
+    if (!texture->initWithSize(width, height)) {
+        texture_.reset();
+        return;
+    }
     const uint32_t textPixel = premultiply(textColor_);
     const uint32_t outlinePixel = premultiply(outlineColor_);
     std::vector<uint32_t>& texels = texture->getTexels();

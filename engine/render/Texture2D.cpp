@@ -27,7 +27,7 @@ bool Texture2D::initWithImage(const Image* image) {
 }
 
 bool Texture2D::initWithSize(int width, int height) {
-    if (width <= 0 || height <= 0 || width > 8192 || height > 8192) {
+    if (width <= 0 || height <= 0 || width > MAX_SIDE || height > MAX_SIDE) {
         return false;
     }
     width_ = width;

@@ -24,11 +24,15 @@ struct TexParams {
 
 class Texture2D : public Ref {
   public:
+    // The largest side of a texture, in texels.
+    static constexpr int MAX_SIDE = 8192;
+
     Texture2D() = default;
 
     // Copies and premultiplies the image's pixels; false for an empty image.
     bool initWithImage(const Image* image);
-    // A texture of the given size, all texels transparent black (render targets start so).
+    // A texture of the given size, all texels transparent black (render targets start so);
+    // false for a side below 1 or above MAX_SIDE.
     bool initWithSize(int width, int height);
 
     int getPixelsWide() const { return width_; }

@@ -98,6 +98,56 @@ TEST_F(Labels, LinesBreakAtNewlinesAndBetweenWordsWithinTheWidth) {
     EXPECT_EQ(label->getLineCount(), 3);
 }
 
+TEST_F(Labels, TextOverTheTextureLimitDrawsNothingWithOneLine) {
+    // Texture2D refused the size and the label wrote into an empty buffer.
+    struct Case {
+        const char* what;
+        std::string text;
+        Size dimensions;
+    };
+    const std::vector<Case> cases = {
+        {"a 700-character line", std::string(700, 'W'), Size::ZERO},
+        {"400 lines",
+         [] {
+             std::string text;
+             for (int i = 0; i < 400; ++i) {
+                 text += "a\n";
+             }
+             return text;
+         }(),
+         Size::ZERO},
+        {"a wide box", "box", Size(9000.0f, 20.0f)},
+        {"a box beyond any integer", "box", Size(3e38f, 20.0f)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log().clear();
+        expectLogProblem("larger than the largest texture");
+        Label* label = Label::createWithSystemFont("", "", 24);
+        ASSERT_NE(label, nullptr);
+        label->setDimensions(c.dimensions.width, c.dimensions.height);
+        label->setString(c.text);
+        EXPECT_EQ(log().count("larger than the largest texture"), 1u);
+        EXPECT_TRUE(label->getContentSize().width > 8192.0f ||
+                    label->getContentSize().height > 8192.0f)
+            << "the label keeps its size for layout";
+        RenderTexture* target = RenderTexture::create(64, 64);
+        target->begin();
+        label->setPosition(32, 32);
+        target->visit(label);
+        target->end();
+        RefPtr<Image> image(target->newImage());
+        image->release();
+        EXPECT_EQ(image->getPixel(32, 32).a, 0) << "nothing is drawn";
+
+        // Back within the limit, it draws again.
+        label->setDimensions(0, 0);
+        label->setString("\u2588");
+        label->setPosition(0, 0);
+        EXPECT_NE(render(label)->getPixel(label->getContentSize().width / 2, 12).a, 0);
+    }
+}
+
 TEST_F(Labels, BitmapFontPlacesGlyphsFromItsPage) {
     // Two glyphs on a 4 x 2 page: "1" the red left half, "2" the white right half.
     folder_.write("fonts/digits.fnt",
