@@ -20,6 +20,10 @@ endif()
 # Our own code builds warning-free; third-party headers come in as system headers.
 function(velunor_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # The gcc builds hold the line on warnings; a warning only clang gives must not stop fuzzing.
+  if(VELUNOR_FUZZ)
+    target_compile_options(${target} PRIVATE -Wno-error)
+  endif()
 endfunction()
 
 # Where the game's content lives when the host runs from the build tree.

@@ -3,8 +3,10 @@
 
 #include <tinyxml2.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace engine {
 
@@ -126,6 +128,17 @@ float PlistValue::asFloat(float fallback) const {
 
 int PlistValue::asInt(int fallback) const {
     const float value = asFloat(static_cast<float>(fallback));
+    // A file may hold any number: beyond the int range it is held at the nearest end, and NaN is
+    // no number at all.
+    if (std::isnan(value)) {
+        return fallback;
+    }
+    if (value >= 2147483648.0f) {
+        return std::numeric_limits<int>::max();
+    }
+    if (value < -2147483648.0f) {
+        return std::numeric_limits<int>::min();
+    }
     return static_cast<int>(value);
 }
 

@@ -28,6 +28,7 @@ class PlistValue {
 
     // Numbers read from <real>, <integer> or numeric strings; `fallback` for anything else.
     float asFloat(float fallback = 0.0f) const;
+    // As asFloat, truncated; held at the ends of the int range, `fallback` for NaN.
     int asInt(int fallback = 0) const;
     bool asBool(bool fallback = false) const;
     const std::string& asString() const { return text_; }

@@ -2,11 +2,15 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <fstream>
+#include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/platform/FileUtils.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PropertyList.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TextureCache.h"
 #include "tests/engine/render/RenderTestSupport.h"
@@ -186,6 +190,39 @@ TEST_F(Particles, AParticleCountBeyondTheCapIsCappedWithOneLine) {
     ParticleSystem* coded = ParticleSystem::createWithTotalParticles(1 << 30);
     ASSERT_NE(coded, nullptr);
     EXPECT_EQ(coded->getTotalParticles(), ParticleSystem::MAX_PARTICLES);
+}
+
+TEST_F(Particles, NumbersBeyondTheIntRangeAreHeldAtItsEnds) {
+    struct Case {
+        const char* xml;
+        int value;
+    };
+    const Case cases[] = {
+        {"<integer>7766666666666666666666666</integer>", std::numeric_limits<int>::max()},
+        {"<real>-1e30</real>", std::numeric_limits<int>::min()},
+        {"<real>inf</real>", std::numeric_limits<int>::max()},
+        {"<real>nan</real>", 42},
+        {"<real>-2.9</real>", -2},
+        {"<string>12.5</string>", 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xml);
+        PlistValue root;
+        std::string error;
+        ASSERT_TRUE(PlistValue::parse(std::string("<plist><array>") + c.xml + "</array></plist>",
+                                      root, error));
+        EXPECT_EQ(root.at(0).asInt(42), c.value);
+    }
+    // Found by the property-list fuzzer: a blend code far beyond any int.
+    std::ifstream in(VELUNOR_RENDER_INPUTS "/particles-huge-blend-code.plist", std::ios::binary);
+    ASSERT_TRUE(in);
+    folder_.write("fx/found.plist", std::string((std::istreambuf_iterator<char>(in)),
+                                                std::istreambuf_iterator<char>()));
+    ParticleSystem* system = ParticleSystem::create("fx/found.plist");
+    ASSERT_NE(system, nullptr);
+    system->resetSystem();
+    system->update(1.0f / 60.0f);
+    log().clear();
 }
 
 }  // namespace
