@@ -36,6 +36,7 @@ fuzz: setup
 
 bench: build
 	$(BUILD_DIR)/bench/velunor_bench
+	$(BUILD_DIR)/bench/velunor_pixman_compare
 
 # Synthesises every music loop and effect of tools/sounds/*.json into res/ again.
 sounds: configure

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang-format clang-16 libclang-rt-16-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
   rapidjson-dev libpng-dev libjpeg-dev libfreetype-dev libtinyxml2-dev zlib1g-dev
   libvorbis-dev libsdl2-dev librsvg2-dev
   fonts-dejavu-core fonts-wqy-microhei libfontconfig-dev
