@@ -45,6 +45,27 @@ struct OverSink {
     }
 };
 
+// Samples known to be opaque once tinted: they replace the target.
+template <bool Tint>
+struct ReplaceSink {
+    uint32_t* dst;
+    V tint;
+    ReplaceSink at(int offset) const { return {dst + offset, tint}; }
+    void pair(int i, V pixels) const {
+        if constexpr (Tint) {
+            pixels = mul255<Lanes>(pixels, tint);
+        }
+        Lanes::storePair(dst + i, pixels);
+    }
+    void one(int i, uint32_t pixel) const {
+        V p = Lanes::pixels(pixel, 0);
+        if constexpr (Tint) {
+            p = mul255<Lanes>(p, tint);
+        }
+        dst[i] = Lanes::first(p);
+    }
+};
+
 inline int wrapIndex(int64_t i, int size) {
     const int r = static_cast<int>(i % size);
     return r < 0 ? r + size : r;
@@ -272,8 +293,14 @@ void fetchLinearGeneral(const TexelSource& src, int64_t s, int64_t t, int64_t ds
 }
 
 void drawLinearOver(const TexelSource& src, int64_t s, int64_t t, int64_t ds, int64_t dt, int count,
-                    uint32_t tint, uint32_t* dst) {
-    if (tint == 0xFFFFFFFFu) {
+                    uint32_t tint, bool opaque, uint32_t* dst) {
+    if (opaque && tint == 0xFFFFFFFFu) {
+        linearSpan(src, s - HALF_TEXEL, t - HALF_TEXEL, ds, dt, count,
+                   ReplaceSink<false>{dst, Lanes::channels(tint)});
+    } else if (opaque) {
+        linearSpan(src, s - HALF_TEXEL, t - HALF_TEXEL, ds, dt, count,
+                   ReplaceSink<true>{dst, Lanes::channels(tint)});
+    } else if (tint == 0xFFFFFFFFu) {
         linearSpan(src, s - HALF_TEXEL, t - HALF_TEXEL, ds, dt, count,
                    OverSink<false>{dst, Lanes::channels(tint)});
     } else {

@@ -70,6 +70,8 @@ struct PlainLanes {
         return q;
     }
     static void storeQuad(uint32_t* p, Quad q) { std::memcpy(p, q.pixel, sizeof(q.pixel)); }
+    static Quad quadOf(uint32_t a, uint32_t b, uint32_t c, uint32_t d) { return {{a, b, c, d}}; }
+    static Quad splatQuad(uint32_t p) { return {{p, p, p, p}}; }
     static bool isOpaqueQuad(Quad q) {
         return (q.pixel[0] & q.pixel[1] & q.pixel[2] & q.pixel[3]) >= 0xFF000000u;
     }
@@ -190,6 +192,11 @@ struct Sse2Lanes {
     static void storeQuad(uint32_t* p, Quad q) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(p), q);
     }
+    static Quad quadOf(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+        return _mm_set_epi32(static_cast<int>(d), static_cast<int>(c), static_cast<int>(b),
+                             static_cast<int>(a));
+    }
+    static Quad splatQuad(uint32_t p) { return _mm_set1_epi32(static_cast<int>(p)); }
     static bool isOpaqueQuad(Quad q) {
         const Quad full =
             _mm_cmpeq_epi32(_mm_or_si128(q, _mm_set1_epi32(0x00FFFFFF)), _mm_set1_epi32(-1));

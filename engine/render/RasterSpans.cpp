@@ -99,31 +99,168 @@ inline uint32_t overPixel(uint32_t src, uint32_t dst) {
                : Lanes::first(over<Lanes>(Lanes::pixels(src, 0), Lanes::pixels(dst, 0)));
 }
 
+// Four source pixels over dst[0..3], each first multiplied by `tint` when Tint.
+template <bool Tint>
+inline void overQuad(uint32_t* dst, Lanes::Quad s, V tint) {
+    if (!Tint && Lanes::isOpaqueQuad(s)) {
+        // Opaque: the source replaces.
+        Lanes::storeQuad(dst, s);
+        return;
+    }
+    if (Lanes::isZeroQuad(s)) {
+        return;
+    }
+    auto tinted = [&](V pair) { return Tint ? mul255<Lanes>(pair, tint) : pair; };
+    const Lanes::Quad d = Lanes::loadQuad(dst);
+    Lanes::storeQuad(dst, Lanes::pack(over<Lanes>(tinted(Lanes::lowPair(s)), Lanes::lowPair(d)),
+                                      over<Lanes>(tinted(Lanes::highPair(s)), Lanes::highPair(d))));
+}
+
+// Four source pixels known to be opaque once tinted: they replace dst[0..3].
+template <bool Tint>
+inline void replaceQuad(uint32_t* dst, Lanes::Quad s, V tint) {
+    if constexpr (Tint) {
+        s = Lanes::pack(mul255<Lanes>(Lanes::lowPair(s), tint),
+                        mul255<Lanes>(Lanes::highPair(s), tint));
+    }
+    Lanes::storeQuad(dst, s);
+}
+
+template <bool Tint>
+inline uint32_t tintedPixel(uint32_t p, V tint) {
+    return Tint ? Lanes::first(mul255<Lanes>(Lanes::pixels(p, 0), tint)) : p;
+}
+
 // Over, with each source pixel first multiplied by `tint` when Tint.
 template <bool Tint>
 void blendOverSpan(uint32_t* dst, const uint32_t* src, int count, uint32_t tint) {
-    using Quad = Lanes::Quad;
     const V tintLanes = Lanes::channels(tint);
-    auto tinted = [&](V pair) { return Tint ? mul255<Lanes>(pair, tintLanes) : pair; };
     int i = 0;
     for (; i + 3 < count; i += 4) {
-        const Quad s = Lanes::loadQuad(src + i);
-        if (!Tint && Lanes::isOpaqueQuad(s)) {
-            // Opaque: the source replaces.
-            Lanes::storeQuad(dst + i, s);
-            continue;
-        }
-        if (Lanes::isZeroQuad(s)) {
-            continue;
-        }
-        const Quad d = Lanes::loadQuad(dst + i);
-        Lanes::storeQuad(dst + i,
-                         Lanes::pack(over<Lanes>(tinted(Lanes::lowPair(s)), Lanes::lowPair(d)),
-                                     over<Lanes>(tinted(Lanes::highPair(s)), Lanes::highPair(d))));
+        overQuad<Tint>(dst + i, Lanes::loadQuad(src + i), tintLanes);
     }
     for (; i < count; ++i) {
-        const uint32_t p = Tint ? Lanes::first(tinted(Lanes::pixels(src[i], 0))) : src[i];
-        dst[i] = overPixel(p, dst[i]);
+        dst[i] = overPixel(tintedPixel<Tint>(src[i], tintLanes), dst[i]);
+    }
+}
+
+// Nearest samples blended as they are fetched. `Opaque`: they replace the target.
+template <bool Tint, bool Opaque>
+struct NearestOver {
+    const TexelSource& src;
+    uint32_t* dst;
+    V tint;
+
+    void one(int i, uint32_t texel) const {
+        const uint32_t p = tintedPixel<Tint>(texel, tint);
+        dst[i] = Opaque ? p : overPixel(p, dst[i]);
+    }
+    void quad(int i, Lanes::Quad texels) const {
+        if constexpr (Opaque) {
+            replaceQuad<Tint>(dst + i, texels, tint);
+        } else {
+            overQuad<Tint>(dst + i, texels, tint);
+        }
+    }
+
+    // Every pixel clamped or wrapped on its own, exact 32.32 steps.
+    void general(int64_t s, int64_t t, int64_t ds, int64_t dt, int begin, int count) const {
+        s += ds * begin;
+        t += dt * begin;
+        for (int i = begin; i < begin + count; ++i, s += ds, t += dt) {
+            one(i, src.texels[static_cast<size_t>(sampleY(src, t >> 32)) * src.width +
+                              sampleX(src, s >> 32)]);
+        }
+    }
+
+    // A piece whose samples stay inside the texture: 16.16 steps from the exact start.
+    // `Upright`: one texel row for the whole piece.
+    template <bool Upright>
+    void inside(int32_t s, int32_t t, int32_t ds, int32_t dt, int begin, int count) const {
+        const uint32_t* texels = src.texels;
+        const int width = src.width;
+        auto at = [&](int32_t x, int32_t y) {
+            return Upright ? texels[x >> 16] : texels[(y >> 16) * width + (x >> 16)];
+        };
+        if constexpr (Upright) {
+            texels += (t >> 16) * width;
+        }
+        int i = begin;
+        const int end = begin + count;
+        for (; i + 3 < end; i += 4) {
+            const uint32_t a = at(s, t);
+            const uint32_t b = at(s + ds, t + dt);
+            const uint32_t c = at(s + 2 * ds, t + 2 * dt);
+            const uint32_t d = at(s + 3 * ds, t + 3 * dt);
+            quad(i, Lanes::quadOf(a, b, c, d));
+            s += 4 * ds;
+            t += 4 * dt;
+        }
+        for (; i < end; ++i, s += ds, t += dt) {
+            one(i, at(s, t));
+        }
+    }
+};
+
+// Pieces of a nearest span step in 16.16 for at most this many pixels from an exact start:
+// the rounded step drifts by under 2^-17 texel a pixel.
+constexpr int NEAREST_PIECE = 64;
+// Texel indices up to this keep 16.16 coordinates in an int32.
+constexpr int NEAREST_FAST_MAX_SIDE = 16384;
+
+inline int32_t toStep16(int64_t d) {
+    return static_cast<int32_t>((d + 0x8000) >> 16);
+}
+
+// The pixels [begin, begin + count) of a nearest span: 16.16 steps when every sample stays inside
+// the bounds, else halves until the inside parts are found (a span's ends, usually a pixel or
+// two), the rest exact.
+template <class Sink>
+void nearestPiece(const Sink& sink, int64_t s, int64_t t, int64_t ds, int64_t dt, int32_t ds16,
+                  int32_t dt16, int begin, int count) {
+    const TexelSource& src = sink.src;
+    // The 16.16 positions of the piece's ends, as the loop computes them; indices are monotonic
+    // along the piece, so both ends inside means every pixel is.
+    const int64_t sFirst = (s + ds * begin) >> 16;
+    const int64_t tFirst = (t + dt * begin) >> 16;
+    const int64_t sLast = sFirst + int64_t{ds16} * (count - 1);
+    const int64_t tLast = tFirst + int64_t{dt16} * (count - 1);
+    auto within = [](int64_t v, int lo, int hi) { return (v >> 16) >= lo && (v >> 16) <= hi; };
+    if (within(sFirst, src.minX, src.maxX) && within(sLast, src.minX, src.maxX) &&
+        within(tFirst, src.minY, src.maxY) && within(tLast, src.minY, src.maxY)) {
+        const auto s32 = static_cast<int32_t>(sFirst);
+        const auto t32 = static_cast<int32_t>(tFirst);
+        if (dt16 == 0) {
+            sink.template inside<true>(s32, t32, ds16, 0, begin, count);
+        } else {
+            sink.template inside<false>(s32, t32, ds16, dt16, begin, count);
+        }
+        return;
+    }
+    if (count <= 4) {
+        sink.general(s, t, ds, dt, begin, count);
+        return;
+    }
+    const int half = count / 2;
+    nearestPiece(sink, s, t, ds, dt, ds16, dt16, begin, half);
+    nearestPiece(sink, s, t, ds, dt, ds16, dt16, begin + half, count - half);
+}
+
+template <class Sink>
+void nearestSpan(const Sink& sink, int64_t s, int64_t t, int64_t ds, int64_t dt, int count) {
+    const TexelSource& src = sink.src;
+    // Steps up to 256 texels a pixel keep a position four steps past the piece in an int32.
+    constexpr int64_t MAX_STEP = int64_t{1} << 40;
+    if (src.repeatS || src.repeatT || src.width > NEAREST_FAST_MAX_SIDE ||
+        src.height > NEAREST_FAST_MAX_SIDE || ds >= MAX_STEP || ds <= -MAX_STEP || dt >= MAX_STEP ||
+        dt <= -MAX_STEP) {
+        sink.general(s, t, ds, dt, 0, count);
+        return;
+    }
+    const int32_t ds16 = toStep16(ds);
+    const int32_t dt16 = toStep16(dt);
+    for (int begin = 0; begin < count; begin += NEAREST_PIECE) {
+        nearestPiece(sink, s, t, ds, dt, ds16, dt16, begin, std::min(NEAREST_PIECE, count - begin));
     }
 }
 
@@ -219,6 +356,35 @@ void fetchNearest(const TexelSource& src, int64_t s, int64_t t, int64_t ds, int6
         const int x = sampleX(src, static_cast<int>(s >> 32));
         const int y = sampleY(src, static_cast<int>(t >> 32));
         out[i] = texels[static_cast<size_t>(y) * width + x];
+    }
+}
+
+void drawNearestOver(const TexelSource& src, int64_t s, int64_t t, int64_t ds, int64_t dt,
+                     int count, uint32_t tint, bool opaque, uint32_t* dst) {
+    const V lanes = Lanes::channels(tint);
+    const bool white = tint == 0xFFFFFFFFu;
+    if (opaque && white) {
+        nearestSpan(NearestOver<false, true>{src, dst, lanes}, s, t, ds, dt, count);
+    } else if (opaque) {
+        nearestSpan(NearestOver<true, true>{src, dst, lanes}, s, t, ds, dt, count);
+    } else if (white) {
+        nearestSpan(NearestOver<false, false>{src, dst, lanes}, s, t, ds, dt, count);
+    } else {
+        nearestSpan(NearestOver<true, false>{src, dst, lanes}, s, t, ds, dt, count);
+    }
+}
+
+void fillPixels(uint32_t* dst, size_t count, uint32_t value) {
+    const Lanes::Quad quad = Lanes::splatQuad(value);
+    size_t i = 0;
+    for (; i + 15 < count; i += 16) {
+        Lanes::storeQuad(dst + i, quad);
+        Lanes::storeQuad(dst + i + 4, quad);
+        Lanes::storeQuad(dst + i + 8, quad);
+        Lanes::storeQuad(dst + i + 12, quad);
+    }
+    for (; i < count; ++i) {
+        dst[i] = value;
     }
 }
 

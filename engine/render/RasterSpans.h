@@ -2,6 +2,7 @@
 // Internal to engine/render (RasterSpans.cpp, LinearSpans.cpp); nothing allocates per pixel.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/render/BlendFunc.h"
@@ -30,9 +31,21 @@ void fetchLinear(const TexelSource& src, int64_t s, int64_t t, int64_t ds, int64
 // The same samples with every pixel clamped or wrapped on its own (exact 32.32 steps).
 void fetchLinearGeneral(const TexelSource& src, int64_t s, int64_t t, int64_t ds, int64_t dt,
                         int count, uint32_t* out);
-// fetchLinear, then blendOverTinted into dst, without the row in between.
+// fetchLinear, then blendOverTinted into dst, without the row in between. `opaque` as for
+// drawNearestOver.
 void drawLinearOver(const TexelSource& src, int64_t s, int64_t t, int64_t ds, int64_t dt, int count,
-                    uint32_t tint, uint32_t* dst);
+                    uint32_t tint, bool opaque, uint32_t* dst);
+
+// fetchNearest, each sample multiplied by the premultiplied `tint` and blended over dst, in one
+// pass. Pieces of the span whose samples stay inside the bounds step in 16.16 (the texel picked
+// differs from fetchNearest's only where the exact coordinate lies within 2^-10 texel of a texel
+// edge). `opaque`: every tinted sample has alpha 255 (an opaque texture, a tint of alpha 255),
+// so the samples replace the target without a test.
+void drawNearestOver(const TexelSource& src, int64_t s, int64_t t, int64_t ds, int64_t dt,
+                     int count, uint32_t tint, bool opaque, uint32_t* dst);
+
+// Sets count pixels to one value.
+void fillPixels(uint32_t* dst, size_t count, uint32_t value);
 
 // Multiplies each pixel by a premultiplied colour.
 void modulateSpan(uint32_t* pixels, int count, uint32_t color);

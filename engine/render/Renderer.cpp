@@ -1,5 +1,6 @@
 // Scan conversion: quads and triangles become row spans over their bounding box clipped to the
-// target and the scissor; span ends are solved per row, the pixels in between stepped.
+// target and the scissor; span ends are stepped from row to row and checked at the ends, the
+// pixels in between stepped.
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
@@ -41,12 +42,36 @@ struct Affine {
     }
 };
 
+// floor(v) held to [low, high] (NaN gives low), without a library call.
+double floorWithin(double v, double low, double high) {
+    if (!(v > low)) {
+        return low;
+    }
+    if (v >= high) {
+        return high;
+    }
+    const double whole = static_cast<double>(static_cast<int64_t>(v));
+    return whole > v ? whole - 1 : whole;
+}
+
+// ceil(v) held to [low, high] (NaN gives high).
+double ceilWithin(double v, double low, double high) {
+    if (!(v < high)) {
+        return high;
+    }
+    if (v <= low) {
+        return low;
+    }
+    const double whole = static_cast<double>(static_cast<int64_t>(v));
+    return whole < v ? whole + 1 : whole;
+}
+
 // Narrows [lo, hi] to the integers i where inside(i) holds, knowing that the set is an interval
 // and that `estimateLo`/`estimateHi` are close to its real ends.
 template <class Inside>
 void narrowSpan(int& lo, int& hi, double estimateLo, double estimateHi, Inside inside) {
-    const double low = std::max(static_cast<double>(lo), std::floor(estimateLo));
-    const double high = std::min(static_cast<double>(hi), std::ceil(estimateHi));
+    const double low = floorWithin(estimateLo, lo, static_cast<double>(hi) + 1);
+    const double high = ceilWithin(estimateHi, static_cast<double>(lo) - 1, hi);
     if (low > high) {
         // The estimates may be off by a pixel at the ends; look one pixel further.
         const int l =
@@ -82,46 +107,70 @@ void narrowSpan(int& lo, int& hi, double estimateLo, double estimateHi, Inside i
     hi = h;
 }
 
-// Pixels i in [lo, hi] whose centre gives u = u0 + du * i and v = v0 + dv * i both in [0, 1);
-// `inverseDu` is 1 / du, or 0 when du is (nearly) zero, and the same for v.
-void spanInUnitSquare(double u0, double du, double inverseDu, double v0, double dv,
-                      double inverseDv, int& lo, int& hi) {
-    auto unit = [](double f) { return f >= 0.0 && f < 1.0; };
-    auto inside = [=](int i) { return unit(u0 + du * i) && unit(v0 + dv * i); };
-    double estimateLo = -1e18;
-    double estimateHi = 1e18;
-    // Where f0 + df * i crosses 0 and 1.
-    auto narrowTo = [&](double f0, double inverseDf) {
-        double e0 = -f0 * inverseDf;
-        double e1 = (1.0 - f0) * inverseDf;
-        if (e0 > e1) {
-            std::swap(e0, e1);
-        }
-        estimateLo = std::max(estimateLo, e0);
-        estimateHi = std::min(estimateHi, e1);
-    };
-    if (inverseDu == 0.0) {
-        if (!unit(u0 + du * lo)) {
-            hi = lo - 1;
-            return;
-        }
-    } else {
-        narrowTo(u0, inverseDu);
-    }
-    if (inverseDv == 0.0) {
-        if (!unit(v0 + dv * lo)) {
-            hi = lo - 1;
-            return;
-        }
-    } else {
-        narrowTo(v0, inverseDv);
-    }
-    narrowSpan(lo, hi, estimateLo, estimateHi, inside);
-}
+// The columns of each row, row after row, whose pixel centres map into the unit square [0, 1)^2
+// of a quad. Where a coordinate crosses 0 and 1 along a row moves by a constant from one row to
+// the next, so those estimates are stepped; the exact test of the pixels at the span's ends
+// decides.
+class UnitSquareRows {
+  public:
+    UnitSquareRows(const Affine& toUnit, int firstRow)
+        : u_(toUnit.a, toUnit.c, toUnit.tx, firstRow),
+          v_(toUnit.b, toUnit.d, toUnit.ty, firstRow) {}
 
-double inverseStep(double df) {
-    return std::fabs(df) < 1e-12 ? 0.0 : 1.0 / df;
-}
+    // Narrows [lo, hi] to row y's columns; rows come one after another from the first.
+    void span(int y, int& lo, int& hi) {
+        const double u0 = u_.rowStart(y);
+        const double v0 = v_.rowStart(y);
+        const double du = u_.step;
+        const double dv = v_.step;
+        auto unit = [](double f) { return f >= 0.0 && f < 1.0; };
+        auto inside = [=](int i) { return unit(u0 + du * i) && unit(v0 + dv * i); };
+        const bool flatU = u_.flat;
+        const bool flatV = v_.flat;
+        const double estimateLo = std::max(flatU ? -1e18 : u_.low, flatV ? -1e18 : v_.low);
+        const double estimateHi = std::min(flatU ? 1e18 : u_.high, flatV ? 1e18 : v_.high);
+        u_.nextRow();
+        v_.nextRow();
+        if ((flatU && !unit(u0 + du * lo)) || (flatV && !unit(v0 + dv * lo))) {
+            hi = lo - 1;
+            return;
+        }
+        narrowSpan(lo, hi, estimateLo, estimateHi, inside);
+    }
+
+  private:
+    // f = step * (x + 0.5) + rowStep * (y + 0.5) + offset at pixel (x, y).
+    struct Axis {
+        double step, rowStep, offset;
+        // The coordinate hardly changes along a row: no crossings to estimate.
+        bool flat;
+        // The current row's columns where f crosses the square's lower and upper side, the
+        // lower one first; and how far both move a row.
+        double low = 0, high = 0, move = 0;
+
+        Axis(double a, double c, double tx, int firstRow)
+            : step(a), rowStep(c), offset(tx), flat(std::fabs(a) < 1e-12) {
+            if (flat) {
+                return;
+            }
+            const double inverse = 1.0 / a;
+            const double f0 = rowStart(firstRow);
+            low = -f0 * inverse;
+            high = (1.0 - f0) * inverse;
+            if (low > high) {
+                std::swap(low, high);
+            }
+            move = -c * inverse;
+        }
+        // f at column 0 of row y.
+        double rowStart(int y) const { return step * 0.5 + rowStep * (y + 0.5) + offset; }
+        void nextRow() {
+            low += move;
+            high += move;
+        }
+    };
+    Axis u_, v_;
+};
 
 // Pixels i in [lo, hi] whose centre lies on the inner side of edge e = e0 + de * i (zero counts
 // when `includeZero`).
@@ -202,7 +251,7 @@ void Renderer::clear(Color4B color) {
     if (!pixels_) {
         return;
     }
-    std::fill(pixels_, pixels_ + static_cast<size_t>(width_) * height_, premultiply(color));
+    fillPixels(pixels_, static_cast<size_t>(width_) * height_, premultiply(color));
 }
 
 PixelRect Renderer::clipRect() const {
@@ -481,18 +530,18 @@ void Renderer::drawQuad(const TexturedQuad& q) {
     }
     const bool linear = q.texture && q.texture->getTexParameters().filter == TextureFilter::Linear;
     uint32_t* scratch = scratch_.data();
-    const double inverseA = inverseStep(toUnit.a);
-    const double inverseB = inverseStep(toUnit.b);
+    UnitSquareRows rows(toUnit, rowBegin);
     const int64_t ds = toFixed(toTexel.a);
     const int64_t dt = toFixed(toTexel.b);
     const bool plainOver = out.isPlainOver();
+    // The texture's opacity survives a tint of alpha 255.
+    const bool opaqueSource = q.texture && q.texture->isOpaque() && pixelA(color) == 255;
 
     for (int y = rowBegin; y < rowEnd; ++y) {
         const double py = y + 0.5;
         int lo = colBegin;
         int hi = colEnd - 1;
-        spanInUnitSquare(toUnit.a * 0.5 + toUnit.c * py + toUnit.tx, toUnit.a, inverseA,
-                         toUnit.b * 0.5 + toUnit.d * py + toUnit.ty, toUnit.b, inverseB, lo, hi);
+        rows.span(y, lo, hi);
         if (lo > hi) {
             continue;
         }
@@ -509,9 +558,13 @@ void Renderer::drawQuad(const TexturedQuad& q) {
                 const double px = lo + 0.5;
                 const int64_t s = toFixed(toTexel.a * px + toTexel.c * py + toTexel.tx);
                 const int64_t t = toFixed(toTexel.b * px + toTexel.d * py + toTexel.ty);
+                uint32_t* row = pixels_ + static_cast<size_t>(y) * width_ + lo;
                 if (linear && !exactRows && plainOver) {
-                    drawLinearOver(source, s, t, ds, dt, count, color,
-                                   pixels_ + static_cast<size_t>(y) * width_ + lo);
+                    drawLinearOver(source, s, t, ds, dt, count, color, opaqueSource, row);
+                    continue;
+                }
+                if (plainOver) {
+                    drawNearestOver(source, s, t, ds, dt, count, color, opaqueSource, row);
                     continue;
                 }
                 if (linear && !exactRows) {

@@ -23,7 +23,16 @@ bool Texture2D::initWithImage(const Image* image) {
             out[x] = premultiply(row[0], row[1], row[2], row[3]);
         }
     }
+    noteTexelsChanged();
     return true;
+}
+
+void Texture2D::noteTexelsChanged() {
+    uint32_t alphas = 0xFF000000u;
+    for (const uint32_t texel : texels_) {
+        alphas &= texel;
+    }
+    opaque_ = !texels_.empty() && alphas == 0xFF000000u;
 }
 
 bool Texture2D::initWithSize(int width, int height) {
@@ -33,6 +42,7 @@ bool Texture2D::initWithSize(int width, int height) {
     width_ = width;
     height_ = height;
     texels_.assign(static_cast<size_t>(width) * height, 0u);
+    opaque_ = false;
     return true;
 }
 

@@ -50,9 +50,16 @@ class Texture2D : public Ref {
     void setAliasTexParameters() { params_.filter = TextureFilter::Nearest; }
 
     // Premultiplied texels, bottom row first, each uint32 holding the bytes R, G, B, A in memory
-    // order.
+    // order. Writable access forgets that the texture is opaque (see noteTexelsChanged).
     const std::vector<uint32_t>& getTexels() const { return texels_; }
-    std::vector<uint32_t>& getTexels() { return texels_; }
+    std::vector<uint32_t>& getTexels() {
+        opaque_ = false;
+        return texels_;
+    }
+    // Every texel has alpha 255: drawing it replaces what is under it, without a test per pixel.
+    bool isOpaque() const { return opaque_; }
+    // Looks at the texels again once they were written through getTexels.
+    void noteTexelsChanged();
     // The straight-alpha picture, top row first.
     Image* newImage() const;
 
@@ -65,6 +72,7 @@ class Texture2D : public Ref {
     int height_ = 0;
     TexParams params_;
     std::vector<uint32_t> texels_;
+    bool opaque_ = false;
     std::string path_;
 };
 

@@ -346,7 +346,7 @@ TEST(Rasterizer, FastLinearSpansAgreeWithTheGeneralPath) {
                 fastOut[i] = generalOut[i] = texels[(i * 7 + y) % texels.size()];
             }
             render_detail::fetchLinear(src, s, t, ds, dt, ROW, fast.data());
-            render_detail::drawLinearOver(src, s, t, ds, dt, ROW, tint, fastOut.data());
+            render_detail::drawLinearOver(src, s, t, ds, dt, ROW, tint, false, fastOut.data());
             render_detail::fetchLinearGeneral(src, s, t, ds, dt, ROW, general.data());
             std::vector<uint32_t> tinted = general;
             render_detail::modulateSpan(tinted.data(), ROW, tint);
@@ -368,6 +368,157 @@ TEST(Rasterizer, FastLinearSpansAgreeWithTheGeneralPath) {
         }
         EXPECT_EQ(compared, ROW * ROW) << c.name;
     }
+}
+
+// A noisy premultiplied texture; every texel opaque when `opaque`, else about a quarter.
+std::vector<uint32_t> noisyTexels(int width, int height, bool opaque, uint32_t seed) {
+    std::mt19937 random(seed);
+    std::vector<uint32_t> texels(static_cast<size_t>(width) * height);
+    for (uint32_t& texel : texels) {
+        const uint32_t a = opaque || random() % 4 == 0 ? 255 : random() % 256;
+        texel = packPixel(random() % (a + 1), random() % (a + 1), random() % (a + 1), a);
+    }
+    return texels;
+}
+
+// Rows of turned, scaled and upright sprites sampled nearest, drawn in one pass (16.16 steps,
+// fetched, tinted and blended together, opaque sources replacing) against every pixel clamped
+// or wrapped on its own with exact 32.32 steps, tinted, then blended by the reference formula.
+// A pixel may pick the neighbouring texel only where its exact coordinate lies within 2^-10
+// texel of a texel edge.
+TEST(Rasterizer, FastNearestSpansAgreeWithTheGeneralPath) {
+    constexpr int W = 37, H = 29;
+    const std::vector<uint32_t> noisy = noisyTexels(W, H, false, 3);
+    const std::vector<uint32_t> opaque = noisyTexels(W, H, true, 4);
+    struct Case {
+        const char* name;
+        bool repeat;
+        bool opaque;
+        Color4B tint;
+        double angle, scale;
+    };
+    const Case cases[] = {
+        {"clamp, turned and enlarged, half-transparent",
+         false,
+         false,
+         {255, 200, 100, 128},
+         0.7,
+         1.7},
+        {"clamp, turned and shrunk, untinted", false, false, Color4B::WHITE, -2.2, 0.6},
+        {"clamp, upright and enlarged, untinted", false, false, Color4B::WHITE, 0.0, 1.3},
+        {"clamp, upright, one texel a pixel", false, false, Color4B::WHITE, 0.0, 1.0},
+        {"opaque, turned, untinted", false, true, Color4B::WHITE, 0.3, 1.1},
+        {"opaque, upright, tinted opaque", false, true, {90, 255, 30, 255}, 0.0, 0.8},
+        {"opaque texture under half opacity", false, true, {255, 255, 255, 128}, 1.2, 1.4},
+        {"repeat, turned and shrunk", true, false, Color4B::WHITE, 2.9, 0.45},
+        {"repeat, upright and enlarged", true, false, {255, 255, 255, 200}, 0.0, 1.9},
+    };
+    constexpr int ROW = 90;
+    for (const Case& c : cases) {
+        const std::vector<uint32_t>& texels = c.opaque ? opaque : noisy;
+        const uint32_t tint = render_detail::premultiply(c.tint);
+        render_detail::TexelSource src;
+        src.texels = texels.data();
+        src.width = W;
+        src.height = H;
+        src.repeatS = src.repeatT = c.repeat;
+        src.minX = c.repeat ? 0 : 3;
+        src.maxX = c.repeat ? W - 1 : 33;
+        src.minY = c.repeat ? 0 : 2;
+        src.maxY = c.repeat ? H - 1 : 26;
+        const double cs = std::cos(c.angle) / c.scale, sn = std::sin(c.angle) / c.scale;
+        auto fixed = [](double v) { return static_cast<int64_t>(std::llround(v * 4294967296.0)); };
+        // Within 2^-10 texel of a texel edge.
+        auto nearEdge = [](int64_t v) {
+            const uint32_t fraction = static_cast<uint32_t>(v);
+            return fraction < (1u << 22) || fraction > ~(1u << 22);
+        };
+        for (int y = 0; y < ROW; ++y) {
+            const double px = 0.5 - ROW / 2.0, py = y + 0.5 - ROW / 2.0;
+            const int64_t s = fixed(cs * px + sn * py + W / 2.0);
+            const int64_t t = fixed(-sn * px + cs * py + H / 2.0);
+            const int64_t ds = fixed(cs), dt = fixed(-sn);
+            std::vector<uint32_t> fastOut(ROW), generalOut(ROW), general(ROW);
+            for (int i = 0; i < ROW; ++i) {
+                fastOut[i] = generalOut[i] = noisy[(i * 7 + y) % noisy.size()];
+            }
+            const bool opaqueSource = c.opaque && c.tint.a == 255;
+            render_detail::drawNearestOver(src, s, t, ds, dt, ROW, tint, opaqueSource,
+                                           fastOut.data());
+            render_detail::fetchNearest(src, s, t, ds, dt, ROW, general.data());
+            render_detail::modulateSpan(general.data(), ROW, tint);
+            render_detail::blendSpan(BlendKind::General, BlendFunc::ALPHA_PREMULTIPLIED,
+                                     generalOut.data(), general.data(), ROW, nullptr, 0, 0);
+            for (int i = 0; i < ROW; ++i) {
+                if (fastOut[i] != generalOut[i]) {
+                    ASSERT_TRUE(nearEdge(s + ds * i) || nearEdge(t + dt * i))
+                        << c.name << " row " << y << " pixel " << i;
+                }
+            }
+        }
+    }
+}
+
+// An opaque texture replaces what is under it without a test per pixel; the picture is the one
+// the blended path draws, for both filters, with and without a tint, and under half opacity.
+TEST(Rasterizer, OpaqueTexturesDrawAsTheBlendedPathDoes) {
+    const std::vector<uint32_t> texels = noisyTexels(24, 20, true, 9);
+    auto texture = makeTexture(24, 20, [&](int x, int y) {
+        const uint32_t p = texels[static_cast<size_t>(y) * 24 + x];
+        return Color4B(static_cast<uint8_t>(p), static_cast<uint8_t>(p >> 8),
+                       static_cast<uint8_t>(p >> 16), 255);
+    });
+    ASSERT_TRUE(texture->isOpaque());
+    RefPtr<Texture2D> blended = makeTexture(1, 1, [](int, int) { return Color4B::WHITE; });
+    blended->initWithSize(24, 20);
+    blended->getTexels() = texture->getTexels();
+    ASSERT_FALSE(blended->isOpaque());
+    for (const TextureFilter filter : {TextureFilter::Nearest, TextureFilter::Linear}) {
+        for (const Color4B tint :
+             {Color4B::WHITE, Color4B{40, 220, 130, 255}, Color4B{255, 255, 255, 128}}) {
+            Canvas fast(50, 50, Color4B{10, 60, 90, 200});
+            Canvas reference(50, 50, Color4B{10, 60, 90, 200});
+            for (auto [target, source] :
+                 {std::pair{&fast, texture.get()}, std::pair{&reference, blended.get()}}) {
+                source->setTexParameters({.filter = filter});
+                TexturedQuad quad;
+                quad.texture = source;
+                quad.textureRect = {0, 0, 24, 20};
+                quad.quad = {0, 0, 24, 20};
+                quad.color = tint;
+                quad.transform = AffineTransform::translation(-12, -10)
+                                     .then(AffineTransform::rotation(0.6f))
+                                     .then(AffineTransform::scaling(1.6f, 1.6f))
+                                     .then(AffineTransform::translation(25, 25));
+                target->renderer().drawQuad(quad);
+            }
+            EXPECT_EQ(fast.pixels(), reference.pixels())
+                << (filter == TextureFilter::Linear ? "linear" : "nearest") << " tint alpha "
+                << int(tint.a);
+        }
+    }
+}
+
+// The opacity flag follows the texels: set by an opaque picture, cleared by a see-through texel
+// or by writable access, found again by noteTexelsChanged.
+TEST(Rasterizer, TextureKnowsWhenEveryTexelIsOpaque) {
+    auto texture = makeTexture(3, 2, [](int, int) { return RED; });
+    EXPECT_TRUE(texture->isOpaque());
+    auto seeThrough = makeTexture(3, 2, [](int x, int y) {
+        return x == 2 && y == 1 ? Color4B{255, 0, 0, 254} : RED;
+    });
+    EXPECT_FALSE(seeThrough->isOpaque());
+    texture->getTexels()[4] = 0;
+    EXPECT_FALSE(texture->isOpaque());
+    texture->noteTexelsChanged();
+    EXPECT_FALSE(texture->isOpaque());
+    texture->getTexels()[4] = packPixel(1, 2, 3, 255);
+    texture->noteTexelsChanged();
+    EXPECT_TRUE(texture->isOpaque());
+    RefPtr<Texture2D> blank(new Texture2D());
+    blank->release();
+    blank->initWithSize(4, 4);
+    EXPECT_FALSE(blank->isOpaque());
 }
 
 // Every lane operation and the filter built on them, through one backend; the results as raw
