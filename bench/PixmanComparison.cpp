@@ -3,9 +3,10 @@
 // and linear sampling. Both draw the same sprites with the same transforms every frame; the
 // program prints the median frame time of each and the ratio.
 //
-//   velunor_pixman_compare [FRAMES]
+//   velunor_pixman_compare [FRAMES] [BANDS]
 //
-// FRAMES per filter and renderer (default 40).
+// FRAMES per filter and renderer (default 40); BANDS also times our frame drawn in that many
+// bands of rows, one thread each (default 4; 1 or less leaves that column out).
 #include <pixman.h>
 
 #include <algorithm>
@@ -18,6 +19,8 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/render/BandedRenderer.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/PixelMath.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
@@ -229,16 +232,18 @@ class OurScene {
 };
 
 struct Times {
-    double pixman, ours;
+    double pixman, ours, banded;
 };
 
-Times measure(bool linear, int frames) {
+Times measure(bool linear, int frames, int bands) {
     const std::vector<SceneSprite> sprites = makeSprites();
     PixmanScene theirs(linear);
     OurScene ours(linear);
     Renderer renderer;
     renderer.setTarget(ours.pixels(), WIDTH, HEIGHT);
-    std::vector<double> pixmanTimes, ourTimes;
+    BandedRenderer banded(std::max(bands, 1));
+    DrawList list;
+    std::vector<double> pixmanTimes, ourTimes, bandedTimes;
     // Taken in turn, frame by frame, so that a change in the machine's speed falls on both.
     for (int f = -2; f < frames; ++f) {
         double start = seconds();
@@ -249,24 +254,44 @@ Times measure(bool linear, int frames) {
         ours.record(sprites, f);
         ours.draw(renderer);
         const double ourTime = seconds() - start;
+
+        double bandedTime = 0;
+        if (bands > 1) {
+            // Recorded on this thread, then drawn in bands.
+            start = seconds();
+            ours.record(sprites, f);
+            list.clear();
+            renderer.recordInto(&list);
+            ours.draw(renderer);
+            renderer.recordInto(nullptr);
+            banded.draw(list, ours.pixels(), WIDTH, HEIGHT, AffineTransform::IDENTITY);
+            bandedTime = seconds() - start;
+        }
         if (f >= 0) {
             pixmanTimes.push_back(pixmanTime);
             ourTimes.push_back(ourTime);
+            bandedTimes.push_back(bandedTime);
         }
     }
-    return {median(pixmanTimes), median(ourTimes)};
+    return {median(pixmanTimes), median(ourTimes), median(bandedTimes)};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 40;
+    const int bands = argc > 2 ? std::atoi(argv[2]) : 4;
     std::printf("300 sprites on 960x640, median of %d frames\n", frames);
     for (const bool linear : {false, true}) {
-        const Times t = measure(linear, frames);
+        const Times t = measure(linear, frames, bands);
         const char* filter = linear ? "linear " : "nearest";
-        std::printf("%s  pixman %7.3f ms  ours %7.3f ms  ratio %5.2fx\n", filter, t.pixman * 1e3,
+        std::printf("%s  pixman %7.3f ms  ours %7.3f ms  ratio %5.2fx", filter, t.pixman * 1e3,
                     t.ours * 1e3, t.pixman / t.ours);
+        if (bands > 1) {
+            std::printf("  ours in %d bands %7.3f ms  ratio %5.2fx", bands, t.banded * 1e3,
+                        t.pixman / t.banded);
+        }
+        std::printf("\n");
     }
     return 0;
 }

@@ -17,6 +17,8 @@ class FrameCapture {
     bool draw() { return renderer_.drawFrame(); }
     // Drawn over every frame (the host's stand-ins for views above the game); null for none.
     void setOverlay(engine::Node* overlay) { renderer_.setOverlay(overlay); }
+    // Frames are drawn by this many threads, each a band of rows (the same picture).
+    void setThreadCount(int threads) { renderer_.setBandCount(threads); }
     // The last drawn frame: premultiplied RGBA bytes, bottom row first.
     const engine::FrameRenderer& lastFrame() const { return renderer_; }
 

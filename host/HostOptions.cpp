@@ -1,18 +1,22 @@
 // Reading the command line into HostOptions; every mistake is one usage line.
 #include "host/HostOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <limits>
 #include <string_view>
+#include <thread>
 
 #include "host/FrameCapture.h"
 
 namespace velunor::host {
 namespace {
 
+constexpr int MAX_RENDER_THREADS = 16;
+constexpr int DEFAULT_RENDER_THREADS = 4;
 // The largest frame side the rasteriser's pictures take.
 constexpr int MAX_FRAME_SIDE = 8192;
 constexpr double FRAMES_PER_SECOND = 60.0;
@@ -169,6 +173,15 @@ ParsedOptions parseHostOptions(std::span<const std::string> arguments) {
                     error = invalid(text, "a whole number of frames");
                 }
             }
+        } else if (name == "--render-threads") {
+            int threads = 0;
+            if (!(error = value(text))) {
+                if (parseWhole(text, threads) && threads >= 1 && threads <= MAX_RENDER_THREADS) {
+                    options.renderThreads = threads;
+                } else {
+                    error = invalid(text, "a whole number from 1 to 16");
+                }
+            }
         } else if (name == "--script") {
             if (!(error = value(text))) {
                 options.scriptPath = text;
@@ -192,6 +205,17 @@ ParsedOptions parseHostOptions(std::span<const std::string> arguments) {
         return UsageError{"--seconds and --frames both set the run's length: give one of them"};
     }
     return options;
+}
+
+int renderThreadCount(const HostOptions& options) {
+    if (options.renderThreads) {
+        return *options.renderThreads;
+    }
+    if (options.mode == RunMode::Headless) {
+        return 1;
+    }
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores == 0 ? 1 : std::min(static_cast<int>(cores), DEFAULT_RENDER_THREADS);
 }
 
 std::optional<UsageError> settleFolders(HostOptions& options) {
@@ -245,6 +269,9 @@ Options:
   --lang en|zh        the device language (default: the system's locale)
   --seconds S         run S seconds of game time (S x 60 frames), then exit
   --frames N          run N frames, then exit
+  --render-threads N  draw each frame in N bands of rows at once, one thread each
+                      (1 to 16; default: the cores up to 4 in a window, 1 headless);
+                      the picture is the same
   --script FILE       run the commands of FILE ("-": standard input) in order, then exit
   --print-store       at exit, print every key of the key-value store, sorted
   --shot FILE.png     at exit, save the last frame as a PNG picture

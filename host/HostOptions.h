@@ -44,6 +44,9 @@ struct HostOptions {
     bool noVideo = false;
     bool videoFails = false;
     bool showHelp = false;
+    // Threads that draw the frame, each a band of its rows (1 to 16); unset: the default of
+    // renderThreadCount.
+    std::optional<int> renderThreads;
 };
 
 struct UsageError {
@@ -59,6 +62,10 @@ ParsedOptions parseHostOptions(std::span<const std::string> arguments);
 // existing folder named "res" (the game names its content under res/; the resource root is the
 // folder holding it), the data folder is created when first written.
 std::optional<UsageError> settleFolders(HostOptions& options);
+
+// The threads that draw the frames: --render-threads, else in a window the processor's cores up
+// to 4 (headless runs draw on their own thread).
+int renderThreadCount(const HostOptions& options);
 
 // The text `velunor --help` prints.
 std::string helpText();

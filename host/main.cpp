@@ -36,6 +36,7 @@ int usageError(const std::string& message) {
 
 int run(HostOptions options, std::vector<ScriptCommand> script) {
     HostSession session(options, std::move(script), std::cout);
+    session.getFrameCapture().setThreadCount(renderThreadCount(options));
     session.loadGame();
 
     engine::RefPtr<engine::GLView> view;

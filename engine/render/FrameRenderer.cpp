@@ -48,15 +48,36 @@ bool FrameRenderer::drawFrame() {
     }
     renderer_.setTarget(pixels_.data(), width_, height_);
     const Rect& viewport = view->getViewportRect();
-    renderer_.setViewTransform(
+    const AffineTransform worldToPixel =
         AffineTransform::scaling(view->getScaleX(), view->getScaleY())
-            .then(AffineTransform::translation(viewport.origin.x, viewport.origin.y)));
+            .then(AffineTransform::translation(viewport.origin.x, viewport.origin.y));
+    renderer_.setViewTransform(worldToPixel);
+    if (!banded_) {
+        drawContent();
+        return true;
+    }
+    // The scene is walked once, on this thread; the bands only replay its calls.
+    drawList_.clear();
+    renderer_.recordInto(&drawList_);
+    drawContent();
+    renderer_.recordInto(nullptr);
+    banded_->draw(drawList_, pixels_.data(), width_, height_, worldToPixel);
+    return true;
+}
+
+void FrameRenderer::drawContent() {
     renderer_.clear(Color4B::BLACK);
-    director->drawScene(renderer_);
+    Director::getInstance()->drawScene(renderer_);
     if (overlay_) {
         overlay_->visit(renderer_, AffineTransform::IDENTITY);
     }
-    return true;
+}
+
+void FrameRenderer::setBandCount(int bands) {
+    if (bands == getBandCount()) {
+        return;
+    }
+    banded_ = bands > 1 ? std::make_unique<BandedRenderer>(bands) : nullptr;
 }
 
 RefPtr<Image> FrameRenderer::renderFrame() {

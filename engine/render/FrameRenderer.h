@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/render/BandedRenderer.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
@@ -29,13 +32,22 @@ class FrameRenderer {
     // the game's view would show (the desktop host's stand-ins); null for none. It is in no
     // scene, so nothing runs on it. Held while set.
     void setOverlay(Node* overlay) { overlay_ = overlay; }
+    // Frames are drawn in this many bands of rows at once, one thread each (1, the default:
+    // on the caller's thread alone); the pictures are the same.
+    void setBandCount(int bands);
+    int getBandCount() const { return banded_ ? banded_->getBandCount() : 1; }
 
   private:
+    // The clear, the running scene and the overlay, through renderer_.
+    void drawContent();
+
     RefPtr<Node> overlay_;
     std::vector<uint32_t> pixels_;
     int width_ = 0;
     int height_ = 0;
     Renderer renderer_;
+    std::unique_ptr<BandedRenderer> banded_;
+    DrawList drawList_;
 };
 
 // Lets scene-module nodes that fill colour (colour layers, fades) draw through the rasteriser;

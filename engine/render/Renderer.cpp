@@ -8,6 +8,7 @@
 
 #include "engine/base/Assert.h"
 #include "engine/base/Log.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/PixelMath.h"
 #include "engine/render/RasterSpans.h"
 #include "engine/render/Texture2D.h"
@@ -245,17 +246,33 @@ void Renderer::setTarget(uint32_t* pixels, int width, int height) {
     stencilCleared_ = false;
     scratch_.resize(static_cast<size_t>(std::max(width_, 1)));
     drawCalls_ = 0;
+    bandFirstRow_ = 0;
+    bandEndRow_ = height_;
+}
+
+void Renderer::setRowBand(int firstRow, int endRow) {
+    bandFirstRow_ = std::clamp(firstRow, 0, height_);
+    bandEndRow_ = std::clamp(endRow, bandFirstRow_, height_);
+}
+
+void Renderer::recordInto(DrawList* list) {
+    recording_ = list;
 }
 
 void Renderer::clear(Color4B color) {
+    if (recording_) {
+        recording_->addClear(color);
+        return;
+    }
     if (!pixels_) {
         return;
     }
-    fillPixels(pixels_, static_cast<size_t>(width_) * height_, premultiply(color));
+    fillPixels(pixels_ + static_cast<size_t>(bandFirstRow_) * width_,
+               static_cast<size_t>(width_) * (bandEndRow_ - bandFirstRow_), premultiply(color));
 }
 
 PixelRect Renderer::clipRect() const {
-    PixelRect clip{0, 0, width_, height_};
+    PixelRect clip{0, bandFirstRow_, width_, bandEndRow_};
     if (scissorEnabled_) {
         const Rect box = view_.applyToRect(scissorRect_);
         clip.x0 = std::max(clip.x0, static_cast<int>(std::ceil(box.getMinX() - 0.5f)));
@@ -269,14 +286,23 @@ PixelRect Renderer::clipRect() const {
 // --- scissor ---------------------------------------------------------------------------------
 
 void Renderer::setScissorEnabled(bool enabled) {
+    if (recording_) {
+        recording_->addScissorEnabled(enabled);
+    }
     scissorEnabled_ = enabled;
 }
 
 void Renderer::setScissorRect(const Rect& worldRect) {
+    if (recording_) {
+        recording_->addScissorRect(worldRect);
+    }
     scissorRect_ = worldRect;
 }
 
 void Renderer::pushScissor(const Rect& worldRect) {
+    if (recording_) {
+        recording_->addPushScissor(worldRect);
+    }
     scissorStack_.push_back({scissorEnabled_, scissorRect_});
     Rect rect = worldRect;
     if (scissorEnabled_) {
@@ -295,6 +321,9 @@ void Renderer::popScissor() {
     if (scissorStack_.empty()) {
         return;
     }
+    if (recording_) {
+        recording_->addPopScissor();
+    }
     scissorEnabled_ = scissorStack_.back().enabled;
     scissorRect_ = scissorStack_.back().rect;
     scissorStack_.pop_back();
@@ -303,18 +332,23 @@ void Renderer::popScissor() {
 // --- stencil ---------------------------------------------------------------------------------
 
 void Renderer::ensureStencilBuffer() {
-    if (!stencilCleared_) {
+    if (!stencilCleared_ && !recording_) {
         stencil_.assign(static_cast<size_t>(width_) * height_, 0);
         stencilCleared_ = true;
     }
 }
 
 void Renderer::beginStencilMask(float alphaThreshold) {
+    if (recording_) {
+        recording_->addBeginStencilMask(alphaThreshold);
+    }
     StencilLevel level;
     const int depth = getStencilDepth();
     if (depth >= MAX_STENCIL_DEPTH || (!stencilLevels_.empty() && stencilLevels_.back().overflow)) {
-        logError(TAG, "stencil clipping nested deeper than %d levels: drawn unclipped",
-                 MAX_STENCIL_DEPTH);
+        if (!silent_) {
+            logError(TAG, "stencil clipping nested deeper than %d levels: drawn unclipped",
+                     MAX_STENCIL_DEPTH);
+        }
         level.overflow = true;
     } else {
         ensureStencilBuffer();
@@ -334,6 +368,9 @@ void Renderer::beginStencilContent(bool inverted) {
     if (stencilLevels_.empty()) {
         return;
     }
+    if (recording_) {
+        recording_->addBeginStencilContent(inverted);
+    }
     stencilLevels_.back().writing = false;
     stencilLevels_.back().inverted = inverted;
     updateStencilTest();
@@ -344,9 +381,12 @@ void Renderer::endStencil() {
     if (stencilLevels_.empty()) {
         return;
     }
+    if (recording_) {
+        recording_->addEndStencil();
+    }
     const StencilLevel level = stencilLevels_.back();
     stencilLevels_.pop_back();
-    if (!level.overflow && !level.written.isEmpty()) {
+    if (!level.overflow && !level.written.isEmpty() && !recording_) {
         const uint8_t keep = static_cast<uint8_t>(~level.bit);
         for (int y = level.written.y0; y < level.written.y1; ++y) {
             uint8_t* row = stencil_.data() + static_cast<size_t>(y) * width_;
@@ -432,6 +472,10 @@ void Renderer::writeSpan(int y, int x0, int count, const uint32_t* src, uint32_t
 // --- quads -----------------------------------------------------------------------------------
 
 void Renderer::drawQuad(const TexturedQuad& q) {
+    if (recording_) {
+        recording_->addQuad(q);
+        return;
+    }
     const double qw = q.quad.size.width;
     const double qh = q.quad.size.height;
     if (!pixels_ || !(qw > 0) || !(qh > 0)) {
@@ -582,6 +626,10 @@ void Renderer::drawQuad(const TexturedQuad& q) {
 
 void Renderer::drawTriangles(std::span<const Vec2> vertices, const AffineTransform& transform,
                              Color4B color, BlendFunc blend) {
+    if (recording_) {
+        recording_->addTriangles(vertices, transform, color, blend);
+        return;
+    }
     if (!pixels_ || vertices.size() < 3) {
         return;
     }

@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class DrawList;
 class Texture2D;
 
 // One textured (or solid) quad. The texture rectangle fills `quad`, a rectangle in the node's
@@ -58,6 +59,15 @@ class Renderer {
     const AffineTransform& getViewTransform() const { return view_; }
     // Fills the whole target (scissor and stencil do not apply) with a straight colour.
     void clear(Color4B color);
+    // Draws (and clears) only the target's rows [firstRow, endRow); setTarget resets it to every
+    // row. Rows drawn so come out as a whole-target draw makes them.
+    void setRowBand(int firstRow, int endRow);
+    // Until called with null, drawing calls and clears go into `list` (not owned) instead of the
+    // target; the scissor and the stencil levels still follow the calls.
+    void recordInto(DrawList* list);
+    // Leaves out the log line of too deep stencil nesting (for a renderer that replays what
+    // another one has already checked).
+    void setSilent(bool silent) { silent_ = silent; }
 
     // --- drawing ----------------------------------------------------------------------------
     void drawQuad(const TexturedQuad& quad);
@@ -132,6 +142,10 @@ class Renderer {
     uint8_t stencilTestValue_ = 0;
     std::vector<uint32_t> scratch_;
     uint64_t drawCalls_ = 0;
+    int bandFirstRow_ = 0;
+    int bandEndRow_ = 0;
+    DrawList* recording_ = nullptr;
+    bool silent_ = false;
 };
 
 }  // namespace engine

@@ -23,13 +23,21 @@ TEST(HostOptions, NoOptionsOpenTheDefaultWindow) {
     EXPECT_FALSE(options.frameLimit);
     EXPECT_TRUE(options.language.empty());
     EXPECT_FALSE(options.printStore || options.noVideo || options.videoFails || options.showHelp);
+    // A window draws on the cores up to 4; a headless run on its own thread.
+    const int threads = renderThreadCount(options);
+    EXPECT_GE(threads, 1);
+    EXPECT_LE(threads, 4);
+    EXPECT_EQ(renderThreadCount(std::get<HostOptions>(parse({"--headless"}))), 1);
 }
 
 TEST(HostOptions, EveryOptionSetsItsField) {
     const HostOptions options = std::get<HostOptions>(
-        parse({"--headless", "--window", "480x320", "--data=/tmp/d", "--res", "/x/res", "--seed",
-               "4294967295", "--lang", "zh", "--seconds", "1.5", "--script", "-", "--print-store",
-               "--shot", "out.PNG", "--no-video", "--video-fails"}));
+        parse({"--headless", "--window",   "480x320",       "--data=/tmp/d",
+               "--res",      "/x/res",     "--seed",        "4294967295",
+               "--lang",     "zh",         "--seconds",     "1.5",
+               "--script",   "-",          "--print-store", "--shot",
+               "out.PNG",    "--no-video", "--video-fails", "--render-threads",
+               "3"}));
     EXPECT_EQ(options.mode, RunMode::Headless);
     EXPECT_EQ(options.window.width, 480);
     EXPECT_EQ(options.window.height, 320);
@@ -43,6 +51,8 @@ TEST(HostOptions, EveryOptionSetsItsField) {
     EXPECT_EQ(options.shotPath, "out.PNG");
     EXPECT_TRUE(options.noVideo);
     EXPECT_TRUE(options.videoFails);
+    EXPECT_EQ(options.renderThreads, 3);
+    EXPECT_EQ(renderThreadCount(options), 3);
 }
 
 TEST(HostOptions, LengthsBecomeWholeFrames) {
@@ -87,6 +97,9 @@ TEST(HostOptions, MistakesAreUsageErrorsThatSayWhatIsWrong) {
         {{"--seconds", "nan"}, "seconds of 0 or more"},
         {{"--seconds", "inf"}, "seconds of 0 or more"},
         {{"--frames", "1.5"}, "a whole number of frames"},
+        {{"--render-threads", "0"}, "a whole number from 1 to 16"},
+        {{"--render-threads", "17"}, "a whole number from 1 to 16"},
+        {{"--render-threads", "two"}, "a whole number from 1 to 16"},
         {{"--seconds", "1", "--frames", "60"}, "give one of them"},
         {{"--shot", "out.jpg"}, "ending in .png"},
         {{"--shot", ".png"}, "ending in .png"},
@@ -150,6 +163,7 @@ TEST(HostOptions, HelpNamesEveryOptionAndScriptCommand) {
                              "--lang en|zh",
                              "--seconds S",
                              "--frames N",
+                             "--render-threads N",
                              "--script FILE",
                              "--print-store",
                              "--shot FILE.png",

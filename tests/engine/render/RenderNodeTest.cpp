@@ -421,5 +421,29 @@ TEST_F(RenderNodes, FrameIsDrawnOnlyOnDemand) {
     EXPECT_EQ(image->getPixel(200, 639 - 10), Color4B::BLACK);
 }
 
+// Frames drawn by several threads, each a band of rows, walk the scene once and come out as the
+// frame drawn on one thread, byte for byte.
+TEST_F(RenderNodes, FrameInBandsIsTheFrameOnOneThread) {
+    Scene* scene = runEmptyScene();
+    CountingNode* counter = CountingNode::create();
+    scene->addChild(counter);
+    LayerColor* layer = LayerColor::create(Color4B{0, 0, 255, 200}, 300, 170);
+    layer->setPosition({40.5f, 33.25f});
+    layer->setRotation(17);
+    scene->addChild(layer);
+    FrameRenderer single;
+    ASSERT_TRUE(single.drawFrame());
+    FrameRenderer banded;
+    banded.setBandCount(3);
+    EXPECT_EQ(banded.getBandCount(), 3);
+    ASSERT_TRUE(banded.drawFrame());
+    EXPECT_EQ(counter->draws, 2);
+    EXPECT_EQ(banded.getPixels(), single.getPixels());
+    banded.setBandCount(1);
+    EXPECT_EQ(banded.getBandCount(), 1);
+    ASSERT_TRUE(banded.drawFrame());
+    EXPECT_EQ(banded.getPixels(), single.getPixels());
+}
+
 }  // namespace
 }  // namespace engine
