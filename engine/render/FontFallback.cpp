@@ -29,6 +29,12 @@ FontFallback& FontFallback::getInstance() {
     return instance;
 }
 
+FontFallback::~FontFallback() {
+    if (config_ != nullptr) {
+        FcConfigDestroy(static_cast<FcConfig*>(config_));
+    }
+}
+
 FontFace* FontFallback::findFace(uint32_t codePoint, const FontFace* primary) {
     if (const auto it = answers_.find(codePoint); it != answers_.end()) {
         return it->second != primary ? it->second : nullptr;
@@ -65,9 +71,13 @@ void FontFallback::reset() {
 
 std::string FontFallback::searchSystemFonts(uint32_t codePoint) {
     ++searchCount_;
-    if (!FcInit()) {
-        return {};
+    if (config_ == nullptr) {
+        config_ = FcInitLoadConfigAndFonts();
+        if (config_ == nullptr) {
+            return {};
+        }
     }
+    auto* config = static_cast<FcConfig*>(config_);
     FcPattern* pattern = FcPatternCreate();
     FcCharSet* wanted = FcCharSetCreate();
     FcCharSetAddChar(wanted, codePoint);
@@ -76,10 +86,10 @@ std::string FontFallback::searchSystemFonts(uint32_t codePoint) {
     if (isChineseScript(codePoint)) {
         FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
     }
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcFontSet* fonts = FcFontSort(nullptr, pattern, FcTrue, nullptr, &result);
+    FcFontSet* fonts = FcFontSort(config, pattern, FcTrue, nullptr, &result);
     std::string file;
     for (int i = 0; fonts != nullptr && i < fonts->nfont && file.empty(); ++i) {
         FcCharSet* charset = nullptr;

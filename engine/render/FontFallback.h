@@ -26,12 +26,19 @@ class FontFallback {
     // How many times fontconfig was asked since the last reset (tests).
     int getSearchCount() const { return searchCount_; }
 
+    ~FontFallback();
+    FontFallback(const FontFallback&) = delete;
+    FontFallback& operator=(const FontFallback&) = delete;
+
   private:
     FontFallback() = default;
     // The file of a scalable system font that has codePoint, preferring fonts for its script;
     // empty when there is none.
     std::string searchSystemFonts(uint32_t codePoint);
 
+    // The fallback's own fontconfig set-up (FcConfig*), loaded on the first search and kept for
+    // the process: nothing of fontconfig's global one is used, so all of it goes at exit.
+    void* config_ = nullptr;
     std::vector<FontFace*> found_;
     std::map<uint32_t, FontFace*> answers_;
     int searchCount_ = 0;
