@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang-format clang-16 libclang-rt-16-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
+  g++-aarch64-linux-gnu qemu-user
   rapidjson-dev libpng-dev libjpeg-dev libfreetype-dev libtinyxml2-dev zlib1g-dev
   libvorbis-dev libsdl2-dev librsvg2-dev
   fonts-dejavu-core fonts-wqy-microhei libfontconfig-dev

@@ -1,5 +1,6 @@
 // Two pixels unpacked into eight 16-bit lanes and the few operations the span loops need: SSE2
-// where the compiler offers it, the same arithmetic in plain C++ elsewhere. Internal.
+// where the compiler offers it, NEON on arm64, the same arithmetic in plain C++ elsewhere.
+// Internal.
 #pragma once
 
 #include <cstdint>
@@ -7,13 +8,15 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#elif defined(__ARM_NEON) && defined(__aarch64__)
+#include <arm_neon.h>
 #endif
 
 namespace engine::render_detail {
 
 // Lane i of a pair holds channel i % 4 of pixel i / 4 (R, G, B, A, then the second pixel).
 // Every operation is exact modulo 2^16 per lane; `mulHigh` is (a * b) >> 16 unsigned. This
-// portable form defines what each operation does; the SSE2 form must agree bit for bit.
+// portable form defines what each operation does; the SSE2 and NEON forms must agree bit for bit.
 struct PlainLanes {
     struct V {
         uint16_t lane[8];
@@ -235,6 +238,86 @@ struct Sse2Lanes {
     }
 };
 using Lanes = Sse2Lanes;
+#elif defined(__ARM_NEON) && defined(__aarch64__)
+struct NeonLanes {
+    using V = uint16x8_t;
+
+    static V splat(uint32_t v) { return vdupq_n_u16(static_cast<uint16_t>(v)); }
+    static V halves(uint32_t a, uint32_t b) {
+        return vcombine_u16(vdup_n_u16(static_cast<uint16_t>(a)),
+                            vdup_n_u16(static_cast<uint16_t>(b)));
+    }
+    static V channels(uint32_t c) { return pixels(c, c); }
+    static V pixels(uint32_t a, uint32_t b) { return vmovl_u8(bytes(a, b)); }
+    static V pixelsTimes257(uint32_t a, uint32_t b) { return times257(bytes(a, b)); }
+    static V loadPair(const uint32_t* p) { return vmovl_u8(vld1_u8(asBytes(p))); }
+    static V loadPairTimes257(const uint32_t* p) { return times257(vld1_u8(asBytes(p))); }
+    static void storePair(uint32_t* p, V v) {
+        vst1_u8(reinterpret_cast<uint8_t*>(p), vqmovun_s16(vreinterpretq_s16_u16(v)));
+    }
+    static uint32_t first(V v) {
+        return vget_lane_u32(vreinterpret_u32_u8(vqmovun_s16(vreinterpretq_s16_u16(v))), 0);
+    }
+
+    using Quad = uint32x4_t;
+    static Quad loadQuad(const uint32_t* p) { return vld1q_u32(p); }
+    static void storeQuad(uint32_t* p, Quad q) { vst1q_u32(p, q); }
+    static Quad quadOf(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+        const uint32_t p[4] = {a, b, c, d};
+        return vld1q_u32(p);
+    }
+    static Quad splatQuad(uint32_t p) { return vdupq_n_u32(p); }
+    static bool isOpaqueQuad(Quad q) {
+        return vminvq_u32(vorrq_u32(q, vdupq_n_u32(0x00FFFFFFu))) == 0xFFFFFFFFu;
+    }
+    static bool isZeroQuad(Quad q) { return vmaxvq_u32(q) == 0; }
+    static bool isOpaquePair(V v) {
+        return vgetq_lane_u16(v, 3) == 255 && vgetq_lane_u16(v, 7) == 255;
+    }
+    static V lowPair(Quad q) { return vmovl_u8(vget_low_u8(vreinterpretq_u8_u32(q))); }
+    static V highPair(Quad q) { return vmovl_high_u8(vreinterpretq_u8_u32(q)); }
+    static Quad pack(V low, V high) {
+        return vreinterpretq_u32_u8(vcombine_u8(vqmovun_s16(vreinterpretq_s16_u16(low)),
+                                                vqmovun_s16(vreinterpretq_s16_u16(high))));
+    }
+
+    static V add(V a, V b) { return vaddq_u16(a, b); }
+    static V sub(V a, V b) { return vsubq_u16(a, b); }
+    static V mulLow(V a, V b) { return vmulq_u16(a, b); }
+    static V mulHigh(V a, V b) {
+        // The high halves of the 32-bit products are their odd 16-bit lanes.
+        const uint32x4_t low = vmull_u16(vget_low_u16(a), vget_low_u16(b));
+        const uint32x4_t high = vmull_high_u16(a, b);
+        return vuzp2q_u16(vreinterpretq_u16_u32(low), vreinterpretq_u16_u32(high));
+    }
+    static V invert(V a) { return vmvnq_u16(a); }
+    template <int N>
+    static V shiftRight(V a) {
+        return vshrq_n_u16(a, N);
+    }
+    template <int N>
+    static V shiftLeft(V a) {
+        return vshlq_n_u16(a, N);
+    }
+    static V firsts(V a, V b) { return vcombine_u16(vget_low_u16(a), vget_low_u16(b)); }
+    static V seconds(V a, V b) { return vcombine_u16(vget_high_u16(a), vget_high_u16(b)); }
+    static V firstTwice(V a) { return vcombine_u16(vget_low_u16(a), vget_low_u16(a)); }
+    static V secondTwice(V a) { return vcombine_u16(vget_high_u16(a), vget_high_u16(a)); }
+    static V alphas(V a) {
+        return vcombine_u16(vdup_lane_u16(vget_low_u16(a), 3), vdup_lane_u16(vget_high_u16(a), 3));
+    }
+
+  private:
+    static const uint8_t* asBytes(const uint32_t* p) { return reinterpret_cast<const uint8_t*>(p); }
+    static uint8x8_t bytes(uint32_t a, uint32_t b) {
+        return vreinterpret_u8_u32(vset_lane_u32(b, vdup_n_u32(a), 1));
+    }
+    // Each byte in both halves of its lane.
+    static V times257(uint8x8_t v) {
+        return vreinterpretq_u16_u8(vcombine_u8(vzip1_u8(v, v), vzip2_u8(v, v)));
+    }
+};
+using Lanes = NeonLanes;
 #else
 using Lanes = PlainLanes;
 #endif

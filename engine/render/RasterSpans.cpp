@@ -374,6 +374,36 @@ void drawNearestOver(const TexelSource& src, int64_t s, int64_t t, int64_t ds, i
     }
 }
 
+bool premultiplyRow(const uint8_t* rgba, int count, uint32_t* out) {
+    const V colourLanes = Lanes::pixels(0x00010101u, 0x00010101u);
+    const V alphaLanes = Lanes::pixels(0xFF000000u, 0xFF000000u);
+    // Colour lanes times their pixel's alpha, the alpha lane times 255 (itself).
+    auto premultiplied = [&](V pair) {
+        return mul255<Lanes>(
+            pair, Lanes::add(Lanes::mulLow(Lanes::alphas(pair), colourLanes), alphaLanes));
+    };
+    uint32_t alphas = 0xFF000000u;
+    int i = 0;
+    for (; i + 3 < count; i += 4) {
+        uint32_t p[4];
+        std::memcpy(p, rgba + static_cast<size_t>(i) * 4, sizeof(p));
+        const Lanes::Quad q = Lanes::loadQuad(p);
+        if (Lanes::isOpaqueQuad(q)) {
+            Lanes::storeQuad(out + i, q);
+            continue;
+        }
+        alphas = 0;
+        Lanes::storeQuad(out + i, Lanes::pack(premultiplied(Lanes::lowPair(q)),
+                                              premultiplied(Lanes::highPair(q))));
+    }
+    for (; i < count; ++i) {
+        const uint8_t* p = rgba + static_cast<size_t>(i) * 4;
+        out[i] = premultiply(p[0], p[1], p[2], p[3]);
+        alphas &= out[i];
+    }
+    return alphas == 0xFF000000u;
+}
+
 void fillPixels(uint32_t* dst, size_t count, uint32_t value) {
     const Lanes::Quad quad = Lanes::splatQuad(value);
     size_t i = 0;

@@ -44,6 +44,10 @@ void drawLinearOver(const TexelSource& src, int64_t s, int64_t t, int64_t ds, in
 void drawNearestOver(const TexelSource& src, int64_t s, int64_t t, int64_t ds, int64_t dt,
                      int count, uint32_t tint, bool opaque, uint32_t* dst);
 
+// Straight RGBA bytes to premultiplied pixels, exactly as premultiply does one by one; true when
+// every pixel is opaque.
+bool premultiplyRow(const uint8_t* rgba, int count, uint32_t* out);
+
 // Sets count pixels to one value.
 void fillPixels(uint32_t* dst, size_t count, uint32_t value);
 

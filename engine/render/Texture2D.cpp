@@ -3,6 +3,7 @@
 
 #include "engine/render/Image.h"
 #include "engine/render/PixelMath.h"
+#include "engine/render/RasterSpans.h"
 
 namespace engine {
 
@@ -16,14 +17,12 @@ bool Texture2D::initWithImage(const Image* image) {
     height_ = image->getHeight();
     texels_.resize(static_cast<size_t>(width_) * height_);
     const uint8_t* data = image->getData().data();
+    bool opaque = true;
     for (int y = 0; y < height_; ++y) {
         const uint8_t* row = data + static_cast<size_t>(height_ - 1 - y) * width_ * 4;
-        uint32_t* out = texels_.data() + static_cast<size_t>(y) * width_;
-        for (int x = 0; x < width_; ++x, row += 4) {
-            out[x] = premultiply(row[0], row[1], row[2], row[3]);
-        }
+        opaque &= premultiplyRow(row, width_, texels_.data() + static_cast<size_t>(y) * width_);
     }
-    noteTexelsChanged();
+    opaque_ = opaque;
     return true;
 }
 

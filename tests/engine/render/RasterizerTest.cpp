@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/PixelLanes.h"
 #include "engine/render/RasterSpans.h"
+#include "tests/engine/render/LaneOperations.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 namespace engine {
@@ -292,6 +293,37 @@ TEST(Rasterizer, FastBlendLoopsMatchTheReference) {
     }
 }
 
+// Images become premultiplied texels four at a time exactly as one pixel at a time; the row says
+// whether every pixel was opaque. Odd lengths reach the one-pixel tail.
+TEST(Rasterizer, PremultipliedRowsMatchThePixelFormula) {
+    std::mt19937 random(12);
+    std::vector<uint8_t> bytes(4 * 1031);
+    for (uint8_t& b : bytes) {
+        b = static_cast<uint8_t>(random());
+    }
+    for (size_t i = 3; i < bytes.size(); i += 4) {
+        const uint32_t kind = random() % 4;
+        bytes[i] = kind == 0 ? 0 : kind == 1 ? 255 : bytes[i];
+    }
+    std::vector<uint32_t> out(1031);
+    EXPECT_FALSE(render_detail::premultiplyRow(bytes.data(), 1031, out.data()));
+    for (int i = 0; i < 1031; ++i) {
+        const uint8_t* p = bytes.data() + i * 4;
+        ASSERT_EQ(out[i], render_detail::premultiply(p[0], p[1], p[2], p[3])) << "pixel " << i;
+    }
+    for (size_t i = 3; i < bytes.size(); i += 4) {
+        bytes[i] = 255;
+    }
+    for (const int count : {1031, 8, 3}) {
+        EXPECT_TRUE(render_detail::premultiplyRow(bytes.data(), count, out.data())) << count;
+        EXPECT_EQ(out[count - 1],
+                  render_detail::premultiply(bytes[4 * count - 4], bytes[4 * count - 3],
+                                             bytes[4 * count - 2], 255));
+    }
+    bytes[4 * 1030 + 3] = 254;
+    EXPECT_FALSE(render_detail::premultiplyRow(bytes.data(), 1031, out.data())) << "the tail";
+}
+
 // Rows of a turned, scaled, half-transparent sprite over a noisy texture, sampled linearly with
 // clamp and with repeat: the fast span loops (16.16 steps, two pixels a pass, tinted and blended
 // in the same loop) against every pixel clamped or wrapped on its own, tinted, then blended by
@@ -521,61 +553,6 @@ TEST(Rasterizer, TextureKnowsWhenEveryTexelIsOpaque) {
     EXPECT_FALSE(blank->isOpaque());
 }
 
-// Every lane operation and the filter built on them, through one backend; the results as raw
-// lanes.
-template <class L>
-std::vector<uint16_t> runLaneOperations(const uint32_t (&p)[4], uint32_t f, uint32_t g) {
-    using V = typename L::V;
-    const V a = L::pixels(p[0], p[1]);
-    const V b = L::loadPairTimes257(p + 2);
-    const V w = L::halves(f, g);
-    const V results[] = {
-        a,
-        b,
-        L::splat(f),
-        w,
-        L::channels(p[3]),
-        L::add(a, b),
-        L::sub(a, b),
-        L::mulLow(a, b),
-        L::mulHigh(b, w),
-        L::invert(w),
-        L::template shiftRight<3>(b),
-        L::template shiftLeft<5>(a),
-        L::firsts(a, b),
-        L::seconds(a, b),
-        L::firstTwice(b),
-        L::secondTwice(b),
-        L::alphas(a),
-        render_detail::mul255<L>(a, L::loadPair(p + 2)),
-        render_detail::blendColumns<L>(render_detail::blendRows<L>(a, b, L::invert(w), w), w),
-        render_detail::blendColumns<L>(b, w, a, L::invert(w)),
-    };
-    std::vector<uint16_t> lanes;
-    for (const V& v : results) {
-        uint16_t raw[8];
-        static_assert(sizeof(raw) == sizeof(V));
-        std::memcpy(raw, &v, sizeof(raw));
-        lanes.insert(lanes.end(), raw, raw + 8);
-    }
-    uint32_t packed[6];
-    L::storePair(packed, L::add(a, L::template shiftLeft<1>(b)));
-    const typename L::Quad quad = L::loadQuad(p);
-    L::storeQuad(packed + 2, L::pack(L::highPair(quad), L::mulLow(L::lowPair(quad), b)));
-    for (uint32_t word : packed) {
-        lanes.insert(lanes.end(), {static_cast<uint16_t>(word), static_cast<uint16_t>(word >> 16)});
-    }
-    // Opacity and zero tests on quads that are and are not.
-    const uint32_t opaque[4] = {p[0] | 0xFF000000u, p[1] | 0xFF000000u, p[2] | 0xFF000000u,
-                                p[3] | (f & 0xFF000000u)};
-    const uint32_t zero[4] = {0, 0, 0, f & 0x01010101u};
-    lanes.insert(lanes.end(),
-                 {static_cast<uint16_t>(L::first(b)), L::isOpaqueQuad(quad), L::isZeroQuad(quad),
-                  L::isOpaqueQuad(L::loadQuad(opaque)), L::isZeroQuad(L::loadQuad(zero)),
-                  L::isOpaquePair(a), L::isOpaquePair(L::lowPair(L::loadQuad(opaque)))});
-    return lanes;
-}
-
 // The plain C++ lanes (the build without SSE2) compute what the SSE2 lanes do, bit for bit.
 TEST(Rasterizer, PlainLanesMatchTheVectorLanes) {
 #if defined(__SSE2__)
@@ -584,8 +561,8 @@ TEST(Rasterizer, PlainLanesMatchTheVectorLanes) {
         const uint32_t p[4] = {static_cast<uint32_t>(random()), static_cast<uint32_t>(random()),
                                static_cast<uint32_t>(random()), static_cast<uint32_t>(random())};
         const uint32_t f = random(), g = random();
-        ASSERT_EQ(runLaneOperations<render_detail::PlainLanes>(p, f, g),
-                  runLaneOperations<render_detail::Sse2Lanes>(p, f, g))
+        ASSERT_EQ(testing::runLaneOperations<render_detail::PlainLanes>(p, f, g),
+                  testing::runLaneOperations<render_detail::Sse2Lanes>(p, f, g))
             << "round " << round;
     }
 #else
