@@ -7,3 +7,6 @@ inline constexpr const char* NOTIFY_GO_BACK_MENU = "ENotify_GoBackMenu";
 inline constexpr const char* NOTIFY_PAUSE_GAME = "ENotify_PauseGame";
 // A rewarded video was watched; the payload is an engine::String holding the video key.
 inline constexpr const char* NOTIFY_FINISH_WATCH_VIDEO = "ENotify_Finish_WatchVideo";
+// A customer passes the shop door on its way: the hall opens and closes the door.
+inline constexpr const char* NOTIFY_OPEN_DOOR = "ENotify_OpenDoor";
+inline constexpr const char* NOTIFY_CLOSE_DOOR = "ENotify_CloseDoor";

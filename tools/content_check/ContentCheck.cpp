@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <type_traits>
 
@@ -14,9 +15,15 @@
 #include "Common/TaskTips.h"
 #include "Entity/AniList.h"
 #include "Entity/ItemList.h"
+#include "Entity/PathList.h"
 #include "Entity/RecordReader.h"
 #include "Entity/SoundList.h"
+#include "GUI/Common/RoleArmature.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/TextureAtlas.h"
+#include "engine/ui/LayoutParser.h"
 
 namespace content {
 namespace {
@@ -37,6 +44,30 @@ constexpr int PATH_DOTS = 20;  // "Dot_1" to "Dot_20" of the hall's path layout
 constexpr int PATH_ACTION_WALK = 1;
 
 const int ANIMATION_IDS[] = {1, 2, 30};
+// What a customer plays on its skeleton, in the hall, the home screen and at the cash register.
+const char* const CUSTOMER_ANIMATIONS[] = {
+    RoleArmature::ANI_WAIT,
+    RoleArmature::ANI_TALK,
+    RoleArmature::ANI_HAPPY,
+    RoleArmature::ANI_SAD,
+    RoleArmature::ANI_STAND_1,
+    RoleArmature::ANI_STAND_2,
+    RoleArmature::ANI_WALK_HAPPY,
+    RoleArmature::ANI_WALK_UNHAPPY,
+    RoleArmature::ANI_WALK_LEAVING_PAID,
+    RoleArmature::ANI_PAY,
+};
+// The widgets of the order bubble a customer looks up, with the kind it needs and the widget
+// each must sit inside (empty: anywhere).
+const struct {
+    const char* name;
+    engine::ui::WidgetKind kind;
+    const char* inside;
+} BUBBLE_WIDGETS[] = {
+    {"Panel_Role", engine::ui::WidgetKind::Layout, ""},
+    {"Image_Dialog", engine::ui::WidgetKind::ImageView, ""},
+    {"Image_Cloth", engine::ui::WidgetKind::ImageView, "Image_Dialog"},
+};
 const int MESSAGE_IDS[] = {1, 3, 4, 5, 8, 9, 10, 11, 15};
 const int SOUND_IDS[] = {1,  3,  4,  5,  6,  7,  8,  11, 14, 15, 16,   18,   19,  21,
                          22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32,   36,   37,  38,
@@ -144,6 +175,9 @@ class Checker {
         checkDays();
         checkRewards();
         checkPaths();
+        checkPathDots();
+        checkCustomerBubble();
+        checkCustomerSkeletons();
         checkUnlockKeys();
         checkDuplicateIds();
         return problems_;
@@ -492,6 +526,118 @@ class Checker {
                 report(table, "path %d has a single step", path);
             } else if (found->second.rbegin()->second == PATH_ACTION_WALK) {
                 report(table, "path %d ends with a walk, which is never carried out", path);
+            }
+        }
+    }
+
+    // A layout file as the game reads it; null after a report when it is missing or faulty.
+    std::optional<engine::ui::LayoutDescription> layoutOf(const char* file) {
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        if (!files->isFileExist(file)) {
+            report(file, "missing");
+            return std::nullopt;
+        }
+        engine::ui::LayoutParseResult parsed =
+            engine::ui::parseLayout(files->getStringFromFile(file), file);
+        for (const std::string& fault : parsed.faults) {
+            problems_.push_back(fault);
+        }
+        return std::move(parsed.layout);
+    }
+
+    // The first node of that name below (and including) node, depth first; null when none.
+    static const engine::ui::NodeDescription* findNode(const engine::ui::NodeDescription& node,
+                                                       const std::string& name) {
+        if (node.name == name) {
+            return &node;
+        }
+        for (const engine::ui::NodeDescription& child : node.children) {
+            if (const engine::ui::NodeDescription* found = findNode(child, name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    // The paths walk between the dots "Dot_1" to "Dot_20" of the hall's path layout.
+    void checkPathDots() {
+        const auto layout = layoutOf(PathList::LAYOUT_FILE);
+        if (!layout) {
+            return;
+        }
+        for (int n = 1; n <= PathList::DOT_COUNT; ++n) {
+            if (findNode(layout->root, PathList::dotName(n)) == nullptr) {
+                report(PathList::LAYOUT_FILE, "no dot \"%s\"", PathList::dotName(n).c_str());
+            }
+        }
+    }
+
+    void checkCustomerBubble() {
+        const char* file = RoleArmature::DIALOG_LAYOUT_FILE;
+        const auto layout = layoutOf(file);
+        if (!layout) {
+            return;
+        }
+        for (const auto& widget : BUBBLE_WIDGETS) {
+            const engine::ui::NodeDescription* within = &layout->root;
+            if (*widget.inside != '\0') {
+                within = findNode(layout->root, widget.inside);
+                if (within == nullptr) {
+                    continue;  // reported as missing itself
+                }
+            }
+            const engine::ui::NodeDescription* found = findNode(*within, widget.name);
+            if (found == nullptr) {
+                report(file, "no widget \"%s\"%s%s", widget.name, *widget.inside ? " in " : "",
+                       widget.inside);
+            } else if (found->kind != widget.kind) {
+                report(file, "widget \"%s\" is of the wrong kind", widget.name);
+            }
+        }
+        if (!engine::FileUtils::getInstance()->isFileExist(RoleArmature::EXPRESS_ICON)) {
+            report(file, "the parcel icon \"%s\" is missing", RoleArmature::EXPRESS_ICON);
+        }
+    }
+
+    // Every role's skeleton loads with its skin and every animation a customer plays.
+    void checkCustomerSkeletons() {
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        for (int id = 0; id < ROLES; ++id) {
+            const RoleModel* role = items_->getRoleByID(id);
+            if (role == nullptr) {
+                continue;  // reported with the roles
+            }
+            const std::string json = role->getJsonFile();
+            const std::string atlasFile = role->getAtlasFile();
+            if (!files->isFileExist(json) || !files->isFileExist(atlasFile)) {
+                report(ConfigDataCenter::ROLE_FILE,
+                       "role %d: skeleton \"%s\" or atlas \"%s\" is missing", id, json.c_str(),
+                       atlasFile.c_str());
+                continue;
+            }
+            auto atlas =
+                engine::TextureAtlas::parse(files->getStringFromFile(atlasFile), atlasFile);
+            auto skeleton =
+                engine::SkeletonData::parse(files->getStringFromFile(json), atlas, 1.0f, json);
+            if (skeleton == nullptr) {
+                report(ConfigDataCenter::ROLE_FILE, "role %d: \"%s\" is not a skeleton", id,
+                       json.c_str());
+                continue;
+            }
+            if (skeleton->findSkin(role->getSkinName()) == nullptr) {
+                report(ConfigDataCenter::ROLE_FILE, "role %d: \"%s\" has no skin \"%s\"", id,
+                       json.c_str(), role->getSkinName().c_str());
+            }
+            for (const char* name : CUSTOMER_ANIMATIONS) {
+                const engine::AnimationData* animation = skeleton->findAnimation(name);
+                if (animation == nullptr) {
+                    report(ConfigDataCenter::ROLE_FILE, "role %d: \"%s\" has no animation \"%s\"",
+                           id, json.c_str(), name);
+                } else if (animation->duration <= 0.0f) {
+                    report(ConfigDataCenter::ROLE_FILE,
+                           "role %d: \"%s\" animation \"%s\" lasts no time", id, json.c_str(),
+                           name);
+                }
             }
         }
     }

@@ -1,5 +1,6 @@
 // Checks the configuration tables as the game reads them: every id one table or the game names
-// must have its row, unlock keys must not collide, and every day must be playable in the hall.
+// must have its row, unlock keys must not collide, every day must be playable in the hall, and
+// the hall's path dots, the customers' bubble and skeletons must hold what the customers use.
 #pragma once
 
 #include <string>

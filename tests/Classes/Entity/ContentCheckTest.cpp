@@ -31,6 +31,26 @@ class ContentCheckTest : public GameTestFixture {
             text << in.rdbuf();
             writeContent("config/" + entry.path().filename().string(), text.str());
         }
+        // The hall's path dots, the customers' bubble and skeletons.
+        const std::filesystem::path res = VELUNOR_RES_DIR;
+        for (const char* item : {"ui/UI_Hall_Path.csb", "ui/UI_Role_Dialog.csb", "skeleton/role",
+                                 "imgs/hall/icon_express.png"}) {
+            const std::filesystem::path copy = std::filesystem::path(contentFolder()) / item;
+            std::filesystem::create_directories(copy.parent_path());
+            std::filesystem::copy(res / item, copy, std::filesystem::copy_options::recursive);
+        }
+    }
+
+    // Replaces the first occurrence of from in a content file.
+    void replaceInContent(const std::string& file, const std::string& from, const std::string& to) {
+        std::ifstream in(contentFolder() + "/" + file);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string content = text.str();
+        const size_t at = content.find(from);
+        ASSERT_NE(at, std::string::npos) << file << ": " << from;
+        content.replace(at, from.size(), to);
+        writeContent(file, content);
     }
 
     void edit(const std::string& table, const Edit& change) {
@@ -160,6 +180,24 @@ TEST_F(ContentCheckTest, ReportsDaysTheHallCannotPlay) {
     EXPECT_NE(report.find("day 3: 0 customers, but the hall seats 1 to 4"), std::string::npos);
     EXPECT_NE(report.find("day 4: 2 orders for 4 customers"), std::string::npos);
     EXPECT_NE(report.find("day 1 has no plan"), std::string::npos);
+}
+
+TEST_F(ContentCheckTest, ReportsMissingDotsBubbleWidgetsAndCustomerAnimations) {
+    replaceInContent("ui/UI_Hall_Path.csb", "\"Dot_7\"", "\"Dot_77\"");
+    replaceInContent("ui/UI_Role_Dialog.csb", "\"Image_Cloth\"", "\"Image_Clth\"");
+    replaceInContent("skeleton/role/role_3.json", "\"stand_02\"", "\"stand_2\"");
+    removeContent("skeleton/role/role_5.json");
+    const std::string report = problems();
+    EXPECT_NE(report.find("\"ui/UI_Hall_Path.csb\": no dot \"Dot_7\""), std::string::npos);
+    EXPECT_NE(report.find("\"ui/UI_Role_Dialog.csb\": no widget \"Image_Cloth\" in Image_Dialog"),
+              std::string::npos);
+    EXPECT_NE(report.find("role 3: \"skeleton/role/role_3.json\" has no animation \"stand_02\""),
+              std::string::npos);
+    EXPECT_NE(report.find("role 5: skeleton \"skeleton/role/role_5.json\""), std::string::npos);
+    EXPECT_EQ(report.find("role 4"), std::string::npos);
+
+    removeContent("ui/UI_Hall_Path.csb");
+    EXPECT_NE(problems().find("\"ui/UI_Hall_Path.csb\": missing"), std::string::npos);
 }
 
 TEST_F(ContentCheckTest, ReportsMissingTablesDuplicateIdsAndMistypedFields) {

@@ -10,6 +10,7 @@
 #include "Common/SoundManage.h"
 #include "Entity/AniList.h"
 #include "Entity/ItemList.h"
+#include "Entity/PathList.h"
 #include "Entity/SoundList.h"
 #include "GUI/Base/UIManager.h"
 #include "SDK/VexoNative.h"
@@ -85,6 +86,7 @@ void GameTestFixture::resetGameServices() {
     MessageList::destroyInstanceForTests();
     AniList::destroyInstanceForTests();
     ItemList::destroyInstanceForTests();
+    PathList::destroyInstanceForTests();
     Player::destroyInstanceForTests();
     Permission::destroyInstanceForTests();
     UIManager::destroyInstanceForTests();
