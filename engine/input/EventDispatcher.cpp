@@ -176,6 +176,7 @@ void EventDispatcher::handleTouchDown(const Vec2& world, const Vec2& view) {
         }
         EventTouch event(TouchPhase::Began, touch.get());
         event.currentTarget_ = node.get();
+        const uint64_t timesTurnedOff = listener->timesTurnedOff_;
         const bool claimed = listener->handleTouchBegan(touch.get(), &event);
         if (touchSerial_ != serial || touch_ != touch) {
             return;  // the handler ended this touch (reset, or it was lifted inside began)
@@ -183,10 +184,12 @@ void EventDispatcher::handleTouchDown(const Vec2& world, const Vec2& view) {
         if (!claimed) {
             continue;
         }
-        // A claimant that removed or switched itself off inside began still took the touch
-        // (it swallows) but hears nothing more of it.
-        if (listener->registered_ && listener->enabled_) {
+        // A claimant that removed or switched itself off inside began (even on again) still
+        // took the touch (it swallows) but hears nothing more of it.
+        if (listener->registered_ && listener->enabled_ &&
+            listener->timesTurnedOff_ == timesTurnedOff) {
             listener->claimedTouch_ = serial;
+            listener->coversAtClaim_ = Director::getInstance()->getScenesCoveredCount();
             claimants_.emplace_back(listener);
         }
         if (listener->isSwallowTouches()) {
@@ -231,7 +234,20 @@ void EventDispatcher::continueTouch(const Vec2& world, const Vec2& view, TouchPh
         // Removed, switched off, or the node is gone: the touch has ended for this listener.
         // A paused node (or one off the running scene) keeps its claim but hears nothing.
         if (listener->claimedTouch_ != serial || !listener->registered_ || !listener->enabled_ ||
-            !node || node->isPaused()) {
+            !node) {
+            continue;
+        }
+        if (listener->coversAtClaim_ != Director::getInstance()->getScenesCoveredCount()) {
+            // A pushed scene covered the claimant's screen (a push always covers the scene that
+            // ran when the touch began): the touch is cancelled for it, even when uncovered
+            // again, so no widget stays pressed.
+            listener->claimedTouch_ = 0;
+            EventTouch cancelled(TouchPhase::Cancelled, touch.get());
+            cancelled.currentTarget_ = node.get();
+            listener->handleTouchCancelled(touch.get(), &cancelled);
+            continue;
+        }
+        if (node->isPaused()) {
             continue;
         }
         EventTouch event(phase, touch.get());

@@ -7,6 +7,7 @@ void EventListener::setEnabled(bool enabled) {
     enabled_ = enabled;
     if (!enabled) {
         claimedTouch_ = 0;
+        ++timesTurnedOff_;
     }
 }
 

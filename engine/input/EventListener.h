@@ -37,6 +37,11 @@ class EventListener : public Ref {
     // Serial of the touch this listener claimed and still follows; 0 when none. Only touch
     // listeners claim.
     uint64_t claimedTouch_ = 0;
+    // Counts the times it was turned off, so a began handler that turns it off and on again
+    // is seen to have switched.
+    uint64_t timesTurnedOff_ = 0;
+    // The director's count of covered scenes when the listener claimed its touch.
+    uint64_t coversAtClaim_ = 0;
 };
 
 }  // namespace engine

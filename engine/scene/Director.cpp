@@ -183,6 +183,7 @@ void Director::applyChange(const SceneChange& change) {
             if (!scenes_.empty() && scenes_.back()->isRunning()) {
                 scenes_.back()->onExit();
             }
+            ++scenesCovered_;
             scenes_.push_back(change.scene);
             change.scene->onEnter();
             return;

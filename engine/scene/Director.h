@@ -2,6 +2,7 @@
 // action manager. One per process; `reset` gives tests a clean engine.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -43,6 +44,9 @@ class Director {
     // the last scene is refused with a log line.
     void popScene();
     Scene* getRunningScene() const;
+    // How many times a push covered the running scene; input cancels the touch of a covered
+    // screen by it.
+    uint64_t getScenesCoveredCount() const { return scenesCovered_; }
     size_t getSceneCount() const { return scenes_.size(); }
     // True while a transition scene runs; touches and keys are not dispatched meanwhile.
     bool isInTransition() const;
@@ -140,6 +144,7 @@ class Director {
     float animationInterval_ = 1.0f / 60.0f;
     float deltaTime_ = 0.0f;
     uint64_t totalFrames_ = 0;
+    uint64_t scenesCovered_ = 0;
 };
 
 }  // namespace engine

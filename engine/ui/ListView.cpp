@@ -16,6 +16,8 @@ namespace {
 const char* const AUTO_SCROLL_KEY = "ListView.autoScroll";
 constexpr float SCROLL_BAR_WIDTH = 4.0f;
 constexpr float SCROLL_BAR_MARGIN = 2.0f;
+// A touch that moves further than this along the list (in its points) is a drag, not a tap.
+constexpr float DRAG_THRESHOLD = 10.0f;
 const Color4B SCROLL_BAR_COLOR{52, 65, 87, 150};
 
 // The room an item takes in the list: its size at its scale.
@@ -324,11 +326,16 @@ void ListView::stopAutoScroll() {
 void ListView::scrollWithTouch(TouchEventType type, Touch* touch) {
     if (type == TouchEventType::Began) {
         stopAutoScroll();
+        draggingTouch_ = false;
         return;
     }
     if (type != TouchEventType::Moved || !touch) {
         return;
     }
+    const Vec2 travelled =
+        convertToNodeSpace(touch->getLocation()) - convertToNodeSpace(touch->getStartLocation());
+    const float along = direction_ == Direction::Vertical ? travelled.y : travelled.x;
+    draggingTouch_ = draggingTouch_ || std::fabs(along) > DRAG_THRESHOLD;
     // The drag in the list's own space (the list may be scaled).
     const Vec2 delta =
         convertToNodeSpace(touch->getLocation()) - convertToNodeSpace(touch->getPreviousLocation());

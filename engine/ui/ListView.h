@@ -82,6 +82,7 @@ class ListView : public Layout {
     void copyClonedWidgetChildren(const Widget* model) override;
     void interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) override;
     void handleOwnTouchEvent(TouchEventType type, Touch* touch) override;
+    bool isDraggingTouch() const override { return draggingTouch_; }
 
   private:
     void addItem(Widget* item, size_t index);
@@ -100,6 +101,8 @@ class ListView : public Layout {
     float itemsMargin_ = 0.0f;
     bool scrollBarEnabled_ = true;
 
+    // The touch in progress moved further than DRAG_THRESHOLD along the list since it began.
+    bool draggingTouch_ = false;
     bool autoScrolling_ = false;
     bool autoScrollAttenuated_ = false;
     float autoScrollSeconds_ = 0.0f;

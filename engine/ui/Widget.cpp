@@ -125,13 +125,14 @@ void Widget::handleTouch(TouchPhase phase, Touch* touch) {
             break;
         case TouchPhase::Moved:
             touchMovePosition_ = location;
-            highlighted_ = hitTest(location);
+            highlighted_ = hitTest(location) && !isTouchDraggedByAncestor();
             type = TouchEventType::Moved;
             break;
         case TouchPhase::Ended:
             touchEndPosition_ = location;
             highlighted_ = false;
-            type = TouchEventType::Ended;
+            // A row that was dragged to scroll its list is not picked: only a tap picks it.
+            type = isTouchDraggedByAncestor() ? TouchEventType::Canceled : TouchEventType::Ended;
             break;
         case TouchPhase::Cancelled:
             touchEndPosition_ = location;
@@ -148,6 +149,19 @@ void Widget::handleTouch(TouchPhase phase, Touch* touch) {
     if (TouchCallback callback = touchCallback_) {
         callback(this, type);
     }
+}
+
+bool Widget::isTouchDraggedByAncestor() const {
+    if (!propagateTouchEvents_) {
+        return false;
+    }
+    for (const Node* node = getParent(); node; node = node->getParent()) {
+        const auto* widget = dynamic_cast<const Widget*>(node);
+        if (widget && widget->isDraggingTouch()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void Widget::propagateTouchEvent(TouchEventType type, Touch* touch) {

@@ -121,6 +121,9 @@ class Widget : public Node {
     virtual void interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch);
     // A touch this widget took, before its callback hears it; lists scroll with it.
     virtual void handleOwnTouchEvent(TouchEventType /*type*/, Touch* /*touch*/) {}
+    // True when the touch in progress has dragged this widget's content (a list scrolled
+    // beyond a small threshold): a descendant that passed the touch on ends it as canceled.
+    virtual bool isDraggingTouch() const { return false; }
 
     // Draws a node the widget owns but keeps out of its children (its image, its text) as if it
     // were its first child, in this widget's displayed colour and opacity.
@@ -128,6 +131,8 @@ class Widget : public Node {
 
   private:
     void copyProperties(const Widget* model);
+    // Some widget ancestor turned the touch this widget passes on into a drag.
+    bool isTouchDraggedByAncestor() const;
     void ensureListener();
     void updateListenerState();
     void handleTouch(TouchPhase phase, Touch* touch);

@@ -200,6 +200,56 @@ TEST_F(TouchDispatch, TouchSkipsListenersThatCannotBeReachedWhenItBegins) {
     }
 }
 
+TEST_F(TouchDispatch, ListenerOffAndOnAgainInsideItsOwnBeganStaysOutOfThatTouch) {
+    Node* back = addBox(scene, {0, 0, 100, 100}, 0, "back");
+    Node* front = addBox(scene, {0, 0, 100, 100}, 0, "front");
+    listen(back, "back");
+    EventListenerTouchOneByOne* listener = listen(front, "front");
+    listener->onTouchBegan = [&](Touch*, EventTouch*) {
+        heard.push_back("front began");
+        listener->setEnabled(false);
+        listener->setEnabled(true);
+        return true;
+    };
+    InputInjector::touchDown({50, 50});
+    InputInjector::touchMove({51, 50});
+    InputInjector::touchUp({51, 50});
+    EXPECT_EQ(heard, (Heard{"front began"})) << "it still swallows, but hears nothing more";
+
+    heard.clear();
+    listener->onTouchBegan = [&](Touch*, EventTouch*) {
+        heard.push_back("front began");
+        return true;
+    };
+    tap({50, 50});
+    EXPECT_EQ(heard, (Heard{"front began", "front ended"})) << "the next touch is its own";
+}
+
+TEST_F(TouchDispatch, ClaimantCoveredByAPushedSceneIsCancelled) {
+    Node* node = addBox(scene, {0, 0, 100, 100});
+    listen(node, "n");
+    for (const bool popBack : {false, true}) {
+        SCOPED_TRACE(popBack ? "popped back before the release" : "still covered");
+        heard.clear();
+        InputInjector::touchDown({50, 50});
+        Scene* cover = Scene::create();
+        addBox(cover, {0, 0, 100, 100});
+        director->pushScene(cover);
+        director->step(FRAME);
+        if (popBack) {
+            director->popScene();
+            director->step(FRAME);
+        }
+        InputInjector::touchMove({51, 50});
+        InputInjector::touchUp({51, 50});
+        EXPECT_EQ(heard, (Heard{"n began", "n cancelled"}));
+        if (!popBack) {
+            director->popScene();
+            director->step(FRAME);
+        }
+    }
+}
+
 TEST_F(TouchDispatch, HiddenClaimantKeepsTheRestOfItsTouch) {
     Node* node = addBox(scene, {0, 0, 100, 100});
     listen(node, "n");

@@ -185,6 +185,42 @@ TEST_F(ListViewTest, DraggingTheListOrAnItemScrollsIt) {
     EXPECT_FLOAT_EQ(list->getInnerContainerPosition().y, -10.0f);
 }
 
+TEST_F(ListViewTest, DraggingByARowCancelsItsTouchWhileATapPicksIt) {
+    for (int tag : {1, 2, 3, 4}) {
+        list->pushBackCustomItem(row(tag));
+    }
+    Widget* first = list->getItem(0);
+    record(first, "row");
+    struct Case {
+        const char* what;
+        float moveTo;  // y of the release; the touch begins at y 250
+        Heard expected;
+    };
+    const std::vector<Case> cases = {
+        {"a tap", 250, {"row began", "row ended"}},
+        {"a small wobble", 253, {"row began", "row moved", "row ended"}},
+        {"a drag back to where it began",
+         250 + 0.1f,
+         {"row began", "row moved", "row moved", "row canceled"}},
+        {"a drag", 290, {"row began", "row moved", "row canceled"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        list->jumpToTop();
+        heard.clear();
+        InputInjector::touchDown({100, 250});
+        if (std::string(c.what) == "a drag back to where it began") {
+            InputInjector::touchMove({100, 280});
+        }
+        if (c.moveTo != 250) {
+            InputInjector::touchMove({100, c.moveTo});
+        }
+        InputInjector::touchUp({100, c.moveTo});
+        EXPECT_EQ(heard, c.expected);
+        EXPECT_FALSE(first->isHighlighted());
+    }
+}
+
 TEST_F(ListViewTest, CloneCopiesTheItemsAndTheSettings) {
     list->setScrollBarEnabled(false);
     list->setDirection(ui::ListView::Direction::Horizontal);
