@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/base/Assert.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Node.h"
 
@@ -117,7 +118,10 @@ void ActionManager::removeAction(Action* action) {
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
     const SweepGuard guard(*this);
-    engineAssert(tag != Action::TAG_INVALID, "ActionManager::removeActionByTag: invalid tag");
+    if (tag == Action::TAG_INVALID) {
+        logWarning("scene", "stopActionByTag(-1): -1 is no tag; nothing stopped");
+        return;
+    }
     TargetActions* element = find(target);
     if (!element) {
         return;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/base/Assert.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/ActionManager.h"
 #include "engine/scene/Director.h"
@@ -151,7 +152,12 @@ void Node::detachChild(Node* child, bool cleanup) {
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
-    engineAssert(tag != TAG_INVALID, "Node::removeChildByTag: invalid tag");
+    // Tags come from layout files and saved data, so the invalid one is bad input, not a bug.
+    if (tag == TAG_INVALID) {
+        logWarning("scene", "removeChildByTag(-1) on \"%s\": -1 is no tag; nothing removed",
+                   name_.c_str());
+        return;
+    }
     if (Node* child = getChildByTag(tag)) {
         removeChild(child, cleanup);
     }
@@ -173,7 +179,10 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
 }
 
 Node* Node::getChildByTag(int tag) const {
-    engineAssert(tag != TAG_INVALID, "Node::getChildByTag: invalid tag");
+    if (tag == TAG_INVALID) {
+        logWarning("scene", "getChildByTag(-1) on \"%s\": -1 is no tag; no child", name_.c_str());
+        return nullptr;
+    }
     for (Node* child : children_) {
         if (child->tag_ == tag) {
             return child;

@@ -8,6 +8,7 @@
 
 #include "engine/base/Assert.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 
@@ -37,6 +38,9 @@ struct Scheduler::TargetRecord {
     std::vector<Entry*> entries;  // registration order
     std::shared_ptr<const bool> alive;
     bool paused = false;
+    // A node keeps its own pause state; for other objects the record keeps it, so a paused one
+    // stays paused after its last entry goes (and its record stays while it is paused).
+    bool isNode = false;
 };
 
 Scheduler::Scheduler() = default;
@@ -94,6 +98,7 @@ Scheduler::TargetRecord& Scheduler::recordFor(Ref* target, bool paused) {
         TargetRecord record;
         record.alive = target ? target->getAliveFlag() : nullptr;
         record.paused = target ? paused : false;
+        record.isNode = dynamic_cast<Node*>(target) != nullptr;
         found = targets_.emplace(target, std::move(record)).first;
     }
     return found->second;
@@ -195,8 +200,14 @@ bool Scheduler::hasUpdate(const Ref* target) const {
 
 void Scheduler::pauseTarget(Ref* target) {
     engineAssert(target != nullptr, "Scheduler::pauseTarget: engine entries never pause");
+    if (!target) {
+        return;
+    }
     TargetRecord* record = findRecord(target);
-    if (!record || !target) {
+    if (!record && dynamic_cast<Node*>(target) == nullptr) {
+        record = &recordFor(target, true);
+    }
+    if (!record) {
         return;
     }
     record->paused = true;
@@ -213,6 +224,9 @@ void Scheduler::resumeTarget(Ref* target) {
     record->paused = false;
     for (Entry* entry : record->entries) {
         entry->paused = false;
+    }
+    if (record->entries.empty()) {
+        targets_.erase(target);
     }
 }
 
@@ -231,7 +245,9 @@ void Scheduler::removeEntry(Entry* entry) {
     if (found != targets_.end()) {
         std::vector<Entry*>& entries = found->second.entries;
         entries.erase(std::remove(entries.begin(), entries.end(), entry), entries.end());
-        if (entries.empty()) {
+        const bool keepPause = found->second.paused && !found->second.isNode &&
+                               found->second.alive && *found->second.alive;
+        if (entries.empty() && !keepPause) {
             targets_.erase(found);
         }
     }
@@ -363,7 +379,8 @@ void Scheduler::validate() const {
     }
     size_t indexed = 0;
     for (const auto& [target, record] : targets_) {
-        engineAssert(!record.entries.empty(), "scheduler: an empty target record was kept");
+        engineAssert(!record.entries.empty() || (record.paused && !record.isNode),
+                     "scheduler: an empty target record was kept");
         indexed += record.entries.size();
         size_t updates = 0;
         for (size_t i = 0; i < record.entries.size(); ++i) {

@@ -66,6 +66,25 @@ void ImageView::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     }
 }
 
+void ImageView::onEnter() {
+    Widget::onEnter();
+    if (Sprite* sprite = image_->getSprite(); !sprite->isRunning()) {
+        sprite->onEnter();
+    }
+}
+
+void ImageView::onExit() {
+    if (Sprite* sprite = image_->getSprite(); sprite->isRunning()) {
+        sprite->onExit();
+    }
+    Widget::onExit();
+}
+
+void ImageView::cleanup() {
+    image_->getSprite()->cleanup();
+    Widget::cleanup();
+}
+
 void ImageView::onSizeChanged() {
     if (image_) {
         image_->fitTo(getContentSize());

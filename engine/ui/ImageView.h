@@ -29,6 +29,11 @@ class ImageView : public Widget {
     Size getVirtualRendererSize() const override;
     void setTimelineImage(const std::string& name, TextureResType type) override;
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
+    // The picture node enters and leaves the running scene with the view, so actions run on
+    // it (getVirtualRenderer()->runAction) play while the view is on stage.
+    void onEnter() override;
+    void onExit() override;
+    void cleanup() override;
 
   protected:
     ImageView();

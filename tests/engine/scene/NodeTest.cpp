@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/ReleasePool.h"
+#include "engine/scene/Actions.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -125,6 +126,22 @@ TEST_F(NodeTree, AddAndRemoveVariants) {
     parent->addChild(Node::create());
     parent->removeAllChildren();
     EXPECT_EQ(parent->getChildrenCount(), 0u);
+}
+
+TEST_F(NodeTree, TheInvalidTagFromContentLogsAndChangesNothing) {
+    // Tags come from layout files and saved data: -1 logs, it does not abort.
+    Scene* scene = runEmptyScene();
+    Node* untagged = Node::create();
+    scene->addChild(untagged);  // a node without a tag holds -1 itself
+    untagged->runAction(DelayTime::create(1.0f));
+    expectLogProblem("getChildByTag(-1)");
+    expectLogProblem("removeChildByTag(-1)");
+    expectLogProblem("stopActionByTag(-1)");
+    EXPECT_EQ(scene->getChildByTag(Node::TAG_INVALID), nullptr);
+    scene->removeChildByTag(Node::TAG_INVALID);
+    untagged->stopActionByTag(Action::TAG_INVALID);
+    EXPECT_EQ(untagged->getParent(), scene);
+    EXPECT_EQ(untagged->getNumberOfRunningActions(), 1u);
 }
 
 TEST_F(NodeTree, ReparentingWithoutCleanupKeepsTheNodeAliveAndItsSchedules) {

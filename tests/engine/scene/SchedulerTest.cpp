@@ -206,6 +206,34 @@ TEST_F(SchedulerTargets, EntriesOnOtherObjectsNeverPauseAndDieWithTheObject) {
     EXPECT_EQ(scheduler()->getEntryCount(counter), 0u);
 }
 
+TEST_F(SchedulerTargets, APausedObjectStaysPausedAfterItsLastEntryGoes) {
+    runEmptyScene();
+    const RefPtr<Integer> counter(Integer::create(0));
+    int fired = 0;
+    scheduler()->schedule([&](float) { ++fired; }, counter.get(), 0.0f, false, "first");
+    scheduler()->pauseTarget(counter.get());
+    scheduler()->unschedule("first", counter.get());
+    EXPECT_TRUE(scheduler()->isTargetPaused(counter.get()));
+    // Asked unpaused, but the object is paused: the new entry waits.
+    scheduler()->schedule([&](float) { ++fired; }, counter.get(), 0.0f, false, "second");
+    stepFrames(2);
+    EXPECT_EQ(fired, 0);
+    scheduler()->resumeTarget(counter.get());
+    stepFrames(1);
+    EXPECT_EQ(fired, 1);
+    scheduler()->unschedule("second", counter.get());
+
+    // Paused before it has any entry, too.
+    const RefPtr<Integer> other(Integer::create(0));
+    scheduler()->pauseTarget(other.get());
+    scheduler()->scheduleOnce([&](float) { ++fired; }, other.get(), 0.0f, false, "once");
+    stepFrames(2);
+    EXPECT_EQ(fired, 1);
+    scheduler()->resumeTarget(other.get());
+    stepFrames(1);
+    EXPECT_EQ(fired, 2);
+}
+
 TEST_F(SchedulerTargets, APausedObjectThatDiesTakesItsEntriesWithIt) {
     runEmptyScene();
     const size_t before = scheduler()->getEntryCount();

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Actions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
@@ -59,6 +60,28 @@ TEST_F(WidgetKinds, ImageViewTakesItsPicturesSizeUnlessGivenOne) {
     EXPECT_EQ(view->getContentSize(), Size(80, 80)) << "a custom size stays";
     view->ignoreContentAdaptWithSize(true);
     EXPECT_EQ(view->getContentSize(), Size(40, 20));
+}
+
+TEST_F(WidgetKinds, ActionsOnAnImageViewsPictureRunWhileTheViewIsOnStage) {
+    ui::ImageView* view = ui::ImageView::create("ui/red.png");
+    ASSERT_NE(view, nullptr);
+    Node* picture = view->getVirtualRenderer();
+    picture->runAction(RotateBy::create(1.0f, 60.0f));
+    scene->addChild(view);
+    stepFrames(30);
+    EXPECT_NEAR(picture->getRotation(), 30.0f, 0.01f);
+    // Off stage it waits, back on stage it goes on.
+    const RefPtr<ui::ImageView> held(view);
+    view->removeFromParentAndCleanup(false);
+    stepFrames(10);
+    EXPECT_NEAR(picture->getRotation(), 30.0f, 0.01f);
+    scene->addChild(view);
+    stepFrames(30);
+    EXPECT_NEAR(picture->getRotation(), 60.0f, 0.01f);
+    // Clean-up stops it with the view's own actions.
+    picture->runAction(RotateBy::create(1.0f, 60.0f));
+    view->removeFromParentAndCleanup(true);
+    EXPECT_EQ(picture->getNumberOfRunningActions(), 0u);
 }
 
 TEST_F(WidgetKinds, ImageViewWhosePictureFailsSaysSoAndShowsNothing) {
