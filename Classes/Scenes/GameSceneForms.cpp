@@ -8,6 +8,7 @@
 #include "Common/SoundManage.h"
 #include "GUI/Base/Form.h"
 #include "GUI/Common/UIGuideForm.h"
+#include "Scenes/Hall/HallForm.h"
 #include "engine/base/Assert.h"
 
 namespace {
@@ -30,7 +31,7 @@ struct FormClass {
 constexpr FormClass CLASSES[] = {
     {WINDOW_ID_GUIDE,        "UIGuideForm",     &constructForm<UIGuideForm>},
     {WINDOW_ID_NAV_MENU,     "NavMenuForm",     nullptr},
-    {WINDOW_ID_HALL,         "HallForm",        nullptr},
+    {WINDOW_ID_HALL,         "HallForm",        &constructForm<HallForm>},
     {WINDOW_ID_MEASUREMENT,  "MeasurementForm", nullptr},
     {WINDOW_ID_LINE,         "LineForm",        nullptr},
     {WINDOW_ID_TAILOR,       "TailorForm",      nullptr},
