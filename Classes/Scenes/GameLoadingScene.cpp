@@ -4,10 +4,10 @@
 #include <functional>
 
 #include "Common/ResourceManager.h"
+#include "GUI/Form/HomeForm.h"
 #include "SDK/VexoSDK.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/LoadingLayout.h"
-#include "Scenes/SceneFlow.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 
@@ -52,7 +52,7 @@ void GameLoadingScene::finishLoading() {
     if (targetScene_ == TARGET_GAME) {
         next = GameScene::scene();
     } else if (targetScene_ == TARGET_HOME) {
-        next = SceneFlow::homeScene();
+        next = HomeForm::scene();
     } else {
         return;
     }

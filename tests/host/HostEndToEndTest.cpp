@@ -122,6 +122,9 @@ TEST_F(HostEndToEnd, ScriptsSeeTheGamesLogAndWidgetsAsTheyComeAndGo) {
     const ChildResult passes =
         runHeadless({"--script", script("expect-log headless run\n"
                                         "wait-widget Panel_Loading 1\n"
+                                        "wait-widget Panel_Home 2\n"
+                                        "wait 1\n"
+                                        "tap-widget Panel_Start\n"
                                         "wait-widget Panel_Guide 20\n"
                                         "wait-no-widget Panel_Loading 1\n"
                                         "expect-log game scene\n"

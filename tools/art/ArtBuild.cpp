@@ -51,6 +51,21 @@ std::string withExtension(const std::string& path, const char* extension) {
     return fs::path(path).replace_extension(extension).generic_string();
 }
 
+// The picture a loose drawing makes: "ui/a.svg" makes "ui/a.png"; a drawing that names its
+// picture whole, "imgs/home/bg.jpg.svg", makes that picture, "imgs/home/bg.jpg". The engine reads
+// pictures by their contents, so every picture is written as PNG whatever its name.
+std::string pictureOfDrawing(const std::string& drawing) {
+    const fs::path stem = fs::path(drawing).replace_extension();
+    if (stem.extension() == ".jpg") {
+        return stem.generic_string();
+    }
+    return withExtension(drawing, ".png");
+}
+
+bool isPicturePath(const fs::path& path) {
+    return path.extension() == ".png" || path.extension() == ".jpg";
+}
+
 std::optional<std::string> readText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -97,7 +112,7 @@ std::vector<std::string> ArtBuild::run(Mode mode) {
 void ArtBuild::checkEveryPictureIsDrawn() {
     std::set<std::string> made;
     for (const std::string& drawing : looseDrawings_) {
-        made.insert(withExtension(drawing, ".png"));
+        made.insert(pictureOfDrawing(drawing));
     }
     for (const SheetRecipe& recipe : sheets_) {
         made.insert(withExtension(recipe.sheet, ".png"));
@@ -109,7 +124,7 @@ void ArtBuild::checkEveryPictureIsDrawn() {
         if (error) {
             break;
         }
-        if (it->is_regular_file() && it->path().extension() == ".png") {
+        if (it->is_regular_file() && isPicturePath(it->path())) {
             const std::string relative = fs::relative(it->path(), resRoot_).generic_string();
             if (!made.count(relative)) {
                 undrawn.push_back(relative);
@@ -214,7 +229,7 @@ void ArtBuild::buildDrawing(Mode mode, const std::string& drawing) {
         report(drawing, error);
         return;
     }
-    const std::string target = withExtension(drawing, ".png");
+    const std::string target = pictureOfDrawing(drawing);
     const std::string targetPath = (resRoot_ / target).string();
     std::string readError;
     const std::optional<ArtPicture> committed = ArtPicture::readPng(targetPath, readError);

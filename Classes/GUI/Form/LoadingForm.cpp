@@ -2,8 +2,8 @@
 #include "GUI/Form/LoadingForm.h"
 
 #include "Common/ResourceManager.h"
+#include "GUI/Form/HomeForm.h"
 #include "Scenes/LoadingLayout.h"
-#include "Scenes/SceneFlow.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 
@@ -31,7 +31,7 @@ bool LoadingForm::init() {
 }
 
 void LoadingForm::goHome() {
-    engine::Scene* home = SceneFlow::homeScene();
+    engine::Scene* home = HomeForm::scene();
     if (home == nullptr) {
         engine::logError("game", "loading screen: the home screen's scene could not be built");
         return;

@@ -6,9 +6,11 @@
 
 #include "App/GameScale.h"
 #include "Common/ResourceManager.h"
+#include "GUI/Form/HomeForm.h"
 #include "GameSceneTestFixture.h"
 #include "Scenes/GameLoadingScene.h"
 #include "Scenes/GameScene.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
@@ -73,19 +75,17 @@ TEST_F(GameLoadingSceneTest, TargetOneLeadsToANewGameSceneAfterThreeSeconds) {
     EXPECT_EQ(countHostCallsSince("hideNativeAd"), 1);
 }
 
-TEST_F(GameLoadingSceneTest, TargetZeroLeadsHomeWhichGoesOnToTheShopUntilTheHomeScreenExists) {
-    standInEverything();
+TEST_F(GameLoadingSceneTest, TargetZeroLeadsToTheHomeScreen) {
+    useGameContent();
+    engine::AudioEngine::getInstance()->setPathResolver({});
     runScene(GameLoadingScene::scene(GameLoadingScene::TARGET_HOME, 0));
     stepFrames(1);
-    GameLoadingScene* first = runningLoadingScreen();
-    ASSERT_NE(first, nullptr);
-
-    stepSeconds(LOADING_TIME + 3 * FRAME);
-    GameLoadingScene* second = runningLoadingScreen();
-    ASSERT_NE(second, nullptr);
-    EXPECT_NE(second, first);
-    EXPECT_EQ(second->getTargetScene(), GameLoadingScene::TARGET_GAME);
-    EXPECT_EQ(log_.count("the home screen is not built yet"), 1u);
+    ASSERT_NE(runningLoadingScreen(), nullptr);
+    stepSeconds(LOADING_TIME - 3 * FRAME);
+    EXPECT_EQ(runningScreen<HomeForm>(), nullptr);
+    stepFrames(5);
+    EXPECT_EQ(runningLoadingScreen(), nullptr);
+    EXPECT_NE(runningScreen<HomeForm>(), nullptr);
 }
 
 TEST_F(GameLoadingSceneTest, AnyOtherTargetStaysOnTheLoadingScreen) {

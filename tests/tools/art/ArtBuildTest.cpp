@@ -78,6 +78,27 @@ TEST_F(ArtBuildFolders, CheckReportsEachMissingStaleOrUndrawablePictureOnce) {
               "docs/art.md)");
 }
 
+// A background the game asks for as ".jpg" is drawn as "<name>.jpg.svg" and checked like any
+// other picture; a ".jpg" put under res/ by hand has no drawing.
+TEST_F(ArtBuildFolders, ADrawingNamedAfterAJpgPictureMakesThatPicture) {
+    art("imgs/home/bg.jpg.svg", square(4, "#6EB6E8"));
+    EXPECT_EQ(build().render(), Lines{});
+    const std::optional<ArtPicture> background = committed("imgs/home/bg.jpg");
+    ASSERT_TRUE(background);
+    EXPECT_EQ(background->width(), 4);
+    EXPECT_FALSE(committed("imgs/home/bg.jpg.png"));
+    EXPECT_EQ(build().check(), Lines{});
+
+    folder_.write("res/imgs/home/pasted.jpg", folder_.read("res/imgs/home/bg.jpg"));
+    art("imgs/home/bg.jpg.svg", square(4, "#FF0000"));
+    const Lines problems = build().check();
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems[0],
+              "art: \"imgs/home/bg.jpg\": 16 of 16 pixels differ from its drawing (render the art "
+              "again: build the velunor_art target)");
+    EXPECT_EQ(problems[1].rfind("art: \"imgs/home/pasted.jpg\": no drawing", 0), 0u) << problems[1];
+}
+
 TEST_F(ArtBuildFolders, ManifestPacksDrawingsIntoASheetTheFrameCacheReads) {
     art("ui/shop/tools/scissors.svg", square(10, "#E04040"));
     art("ui/shop/tools/chalk.svg", square(6, "#4080E0"));

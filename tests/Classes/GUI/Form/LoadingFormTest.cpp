@@ -1,16 +1,15 @@
-// The start-up loading screen and the chain of scenes it starts: 0.2 s of loading, the game
-// loading screen for 3.0 s, then the game scene with the hall.
+// The start-up loading screen and the scene it leads to: 0.2 s of loading, then the home screen.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "App/GameApplication.h"
 #include "Common/ResourceManager.h"
+#include "GUI/Form/HomeForm.h"
 #include "GUI/Form/LoadingForm.h"
 #include "GameSceneTestFixture.h"
-#include "Scenes/GameLoadingScene.h"
-#include "Scenes/GameScene.h"
 #include "Scenes/LoadingLayout.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/LayoutLoader.h"
@@ -23,8 +22,9 @@ using game::test::FRAME;
 
 using LoadingFormTest = game::test::GameSceneTestFixture;
 
-TEST_F(LoadingFormTest, TheSceneFlowRunsLoadingThenGameLoadingThenTheHall) {
-    standInEverything();
+TEST_F(LoadingFormTest, TheLoadingScreenLeadsToTheHomeScreenAfterItsTime) {
+    useGameContent();
+    engine::AudioEngine::getInstance()->setPathResolver({});
     markCalls();
     engine::Director::getInstance()->replaceScene(LoadingForm::scene());
     stepFrames(1);
@@ -36,20 +36,10 @@ TEST_F(LoadingFormTest, TheSceneFlowRunsLoadingThenGameLoadingThenTheHall) {
 
     stepSeconds(LoadingForm::SHOW_TIME - 3 * FRAME);
     EXPECT_NE(runningScreen<LoadingForm>(), nullptr);
+    EXPECT_EQ(runningScreen<HomeForm>(), nullptr);
     stepFrames(5);
     EXPECT_EQ(runningScreen<LoadingForm>(), nullptr);
-    GameLoadingScene* gameLoading = runningScreen<GameLoadingScene>();
-    ASSERT_NE(gameLoading, nullptr);
-    EXPECT_EQ(gameLoading->getTargetScene(), GameLoadingScene::TARGET_GAME);
-
-    stepSeconds(LOADING_TIME - 5 * FRAME);
-    EXPECT_EQ(GameScene::getRunningGameScene(), nullptr);
-    stepFrames(5);
-    GameScene* game = GameScene::getRunningGameScene();
-    ASSERT_NE(game, nullptr);
-    EXPECT_EQ(game->getWorkForm(), game->getHallForm());
-    EXPECT_EQ(game->getGuideForm()->getLocalZOrder(), 2);
-    EXPECT_EQ(game->getNavForm()->getLocalZOrder(), 3);
+    EXPECT_NE(runningScreen<HomeForm>(), nullptr);
 }
 
 TEST_F(LoadingFormTest, TheApplicationStartsWithTheLoadingScreen) {
@@ -67,19 +57,22 @@ TEST_F(LoadingFormTest, AMissingLayoutLeavesTheScreenBlankAndTheFlowGoesOn) {
     stepFrames(1);
     ASSERT_NE(runningScreen<LoadingForm>(), nullptr);
     EXPECT_EQ(runningScreen<LoadingForm>()->getRoot(), nullptr);
+    EXPECT_GE(log_.count("ui/UI_Loading.csb", engine::LogLevel::Warning), 1u);
     stepSeconds(LoadingForm::SHOW_TIME + 3 * FRAME);
-    EXPECT_NE(runningScreen<GameLoadingScene>(), nullptr);
-    expectedProblems_ = log_.count("ui/UI_Loading.csb", engine::LogLevel::Warning);
-    EXPECT_GE(expectedProblems_, 1u);
+    // The test's content has no home screen either: it comes, blank, with its own lines.
+    EXPECT_NE(runningScreen<HomeForm>(), nullptr);
+    expectedProblems_ = log_.problemCount();
 }
 
 TEST_F(LoadingFormTest, GoingHomeReplacesTheSceneInTheNextFrame) {
+    useGameContent();
+    engine::AudioEngine::getInstance()->setPathResolver({});
     LoadingForm* loading = LoadingForm::createInst();
     ASSERT_NE(loading, nullptr);
     scene()->addChild(loading);
     loading->goHome();
     stepFrames(1);
-    EXPECT_NE(runningScreen<GameLoadingScene>(), nullptr);
+    EXPECT_NE(runningScreen<HomeForm>(), nullptr);
 }
 
 TEST_F(LoadingFormTest, LeavingWithCleanUpDestroysItAndClearsUnusedTexturesShortlyAfter) {
