@@ -12,15 +12,39 @@ NotificationCenter* NotificationCenter::getInstance() {
     return &instance;
 }
 
+std::vector<std::shared_ptr<NotificationCenter::Observer>>* NotificationCenter::findObservers(
+    const Ref* target) {
+    const auto found = byTarget_.find(target);
+    return found == byTarget_.end() ? nullptr : &found->second;
+}
+
 template <class Predicate>
-void NotificationCenter::removeIf(Predicate matches) {
-    std::erase_if(observers_, [&](const std::shared_ptr<Observer>& observer) {
-        if (!observer->target || matches(*observer)) {
-            observer->active = false;
-            return true;
+void NotificationCenter::removeFromTarget(const Ref* target, Predicate matches) {
+    std::vector<std::shared_ptr<Observer>>* observers = findObservers(target);
+    if (!observers) {
+        return;
+    }
+    std::erase_if(*observers, [&](const std::shared_ptr<Observer>& observer) {
+        if (observer->target && !matches(*observer)) {
+            return false;
         }
-        return false;
+        observer->active = false;
+        ++inactiveCount_;
+        return true;
     });
+    if (observers->empty()) {
+        byTarget_.erase(target);
+    }
+    compactIfSparse();
+}
+
+void NotificationCenter::compactIfSparse() {
+    if (inactiveCount_ * 2 <= observers_.size()) {
+        return;
+    }
+    std::erase_if(observers_,
+                  [](const std::shared_ptr<Observer>& observer) { return !observer->active; });
+    inactiveCount_ = 0;
 }
 
 void NotificationCenter::addObserver(Ref* target, NotificationHandler handler,
@@ -30,27 +54,32 @@ void NotificationCenter::addObserver(Ref* target, NotificationHandler handler,
     if (target == nullptr || !handler) {
         return;
     }
-    for (const auto& observer : observers_) {
-        if (observer->active && observer->target.get() == target && observer->name == name) {
-            observer->handler = std::move(handler);
-            return;
+    // Entries left by a destroyed object at this address go first.
+    removeFromTarget(target, [](const Observer&) { return false; });
+    if (auto* observers = findObservers(target)) {
+        for (const auto& observer : *observers) {
+            if (observer->name == name) {
+                observer->handler = std::move(handler);
+                return;
+            }
         }
     }
-    observers_.push_back(std::make_shared<Observer>(Observer{
+    auto observer = std::make_shared<Observer>(Observer{
         .target = WeakRef<Ref>(target),
+        .key = target,
         .name = name,
         .handler = std::move(handler),
-    }));
+    });
+    byTarget_[target].push_back(observer);
+    observers_.push_back(std::move(observer));
 }
 
 void NotificationCenter::removeObserver(Ref* target, const std::string& name) {
-    removeIf([&](const Observer& observer) {
-        return observer.target.get() == target && observer.name == name;
-    });
+    removeFromTarget(target, [&](const Observer& observer) { return observer.name == name; });
 }
 
 void NotificationCenter::removeAllObservers(Ref* target) {
-    removeIf([&](const Observer& observer) { return observer.target.get() == target; });
+    removeFromTarget(target, [](const Observer&) { return true; });
 }
 
 void NotificationCenter::post(const std::string& name, Ref* payload) {
@@ -78,14 +107,21 @@ void NotificationCenter::post(const std::string& name, Ref* payload) {
         handler(payload);
     }
     if (sawDeadTarget) {
-        removeIf([](const Observer&) { return false; });
+        for (const auto& observer : snapshot) {
+            if (observer->active && !observer->target) {
+                removeFromTarget(observer->key, [](const Observer&) { return false; });
+            }
+        }
     }
 }
 
 bool NotificationCenter::hasObserver(Ref* target, const std::string& name) const {
-    return std::any_of(observers_.begin(), observers_.end(), [&](const auto& observer) {
-        return observer->active && observer->target.get() == target && observer->name == name;
-    });
+    const auto found = byTarget_.find(target);
+    return found != byTarget_.end() &&
+           std::any_of(found->second.begin(), found->second.end(), [&](const auto& observer) {
+               return observer->active && observer->target.get() == target &&
+                      observer->name == name;
+           });
 }
 
 void NotificationCenter::reset() {
@@ -93,6 +129,8 @@ void NotificationCenter::reset() {
         observer->active = false;
     }
     observers_.clear();
+    byTarget_.clear();
+    inactiveCount_ = 0;
 }
 
 }  // namespace engine

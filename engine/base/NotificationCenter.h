@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -45,19 +46,29 @@ class NotificationCenter {
   private:
     struct Observer {
         WeakRef<Ref> target;
+        const Ref* key = nullptr;  // the target's address, its place in byTarget_
         std::string name;
         NotificationHandler handler;
         bool active = true;
     };
 
     NotificationCenter() = default;
-    // Marks inactive and drops every entry that matches, and every one whose target died.
+    // The live observers of `target` (an address a destroyed object used has none).
+    std::vector<std::shared_ptr<Observer>>* findObservers(const Ref* target);
+    // Marks inactive and drops from the index those of `target`'s entries that match, and
+    // those whose target died; the ordered list is compacted once it is half inactive, so
+    // removing every observer of many targets stays linear.
     template <class Predicate>
-    void removeIf(Predicate matches);
+    void removeFromTarget(const Ref* target, Predicate matches);
+    void compactIfSparse();
 
-    // Registration order. Entries are shared so that a post's snapshot keeps a handler alive
-    // while it runs even if the entry is removed from here meanwhile.
+    // Registration order; removed entries stay (inactive) until a compaction. Entries are
+    // shared so that a post's snapshot keeps a handler alive while it runs even if the entry
+    // is removed from here meanwhile.
     std::vector<std::shared_ptr<Observer>> observers_;
+    // The active entries by target address, for adding and removing without a full scan.
+    std::unordered_map<const Ref*, std::vector<std::shared_ptr<Observer>>> byTarget_;
+    size_t inactiveCount_ = 0;
 };
 
 }  // namespace engine

@@ -66,6 +66,36 @@ TEST_F(NotificationCenterTest, DeliversToObserversOfTheNameInRegistrationOrder) 
     EXPECT_EQ(calls.size(), 2u);
 }
 
+TEST_F(NotificationCenterTest, RemovingManyTargetsKeepsTheRestInRegistrationOrder) {
+    // Removals leave entries behind until the list is compacted; order and look-ups hold
+    // across a compaction.
+    std::vector<RefPtr<Observer>> targets;
+    for (int i = 0; i < 10; ++i) {
+        targets.push_back(held());
+        centre->addObserver(
+            targets.back().get(), [this, i](Ref*) { calls.push_back(std::to_string(i)); }, "open");
+        centre->addObserver(
+            targets.back().get(), [](Ref*) {}, "close");
+    }
+    for (const int i : {0, 2, 3, 5, 6, 8}) {
+        centre->removeAllObservers(targets[i].get());
+    }
+    centre->removeObserver(targets[9].get(), "close");
+    centre->post("open");
+    EXPECT_EQ(calls, (std::vector<std::string>{"1", "4", "7", "9"}));
+    EXPECT_FALSE(centre->hasObserver(targets[0].get(), "open"));
+    EXPECT_TRUE(centre->hasObserver(targets[9].get(), "open"));
+    EXPECT_FALSE(centre->hasObserver(targets[9].get(), "close"));
+    EXPECT_TRUE(centre->hasObserver(targets[7].get(), "close"));
+
+    // Added again, a removed target comes last.
+    calls.clear();
+    centre->addObserver(
+        targets[0].get(), [this](Ref*) { calls.push_back("0"); }, "open");
+    centre->post("open");
+    EXPECT_EQ(calls, (std::vector<std::string>{"1", "4", "7", "9", "0"}));
+}
+
 TEST_F(NotificationCenterTest, PayloadsArriveAsBoxedValuesAndNullWhenNoneIsGiven) {
     const RefPtr<Observer> o = held();
     std::vector<Ref*> seen;
