@@ -1,6 +1,7 @@
 // The checks of the configuration tables.
 #include "ContentCheck.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <map>
@@ -178,6 +179,8 @@ class Checker {
         checkPathDots();
         checkCustomerBubble();
         checkCustomerSkeletons();
+        checkHallLayouts();
+        checkHallSkeletons();
         checkUnlockKeys();
         checkDuplicateIds();
         return problems_;
@@ -637,6 +640,126 @@ class Checker {
                     report(ConfigDataCenter::ROLE_FILE,
                            "role %d: \"%s\" animation \"%s\" lasts no time", id, json.c_str(),
                            name);
+                }
+            }
+        }
+    }
+
+    // Every widget a layout file must hold for the hall, its cards and its avatar.
+    void checkLayoutWidgets(const char* file, std::initializer_list<const char*> names,
+                            std::initializer_list<const char*> animations) {
+        const auto layout = layoutOf(file);
+        if (!layout) {
+            return;
+        }
+        for (const char* name : names) {
+            if (findNode(layout->root, name) == nullptr) {
+                report(file, "no widget \"%s\"", name);
+            }
+        }
+        for (const char* animation : animations) {
+            const auto& list = layout->timeline.animations;
+            if (std::none_of(list.begin(), list.end(),
+                             [animation](const auto& a) { return a.name == animation; })) {
+                report(file, "no timeline animation \"%s\"", animation);
+            }
+        }
+        if (std::string(file) != "ui/UI_Hall.csb") {
+            return;
+        }
+        // The morning's spots: each spot panel holds "<prefix>1" to "<prefix>n", one a child,
+        // and the water panel at least one, or the chore would end at the first move.
+        for (const auto& [panelName, prefix] :
+             {std::pair{"Panel_Water", "Img_Water_"}, std::pair{"Panel_Dirty", "Img_Dirty_"}}) {
+            const engine::ui::NodeDescription* panel = findNode(layout->root, panelName);
+            if (panel == nullptr) {
+                continue;
+            }
+            for (size_t i = 1; i <= panel->children.size(); ++i) {
+                const std::string spot = prefix + std::to_string(i);
+                if (findNode(*panel, spot) == nullptr) {
+                    report(file, "\"%s\" holds %zu children but no \"%s\"", panelName,
+                           panel->children.size(), spot.c_str());
+                }
+            }
+            if (std::string(panelName) == "Panel_Water" && panel->children.empty()) {
+                report(file, "\"Panel_Water\" holds no spot");
+            }
+        }
+        for (const char* tool : {"Img_Mop", "Img_Cleaner"}) {
+            const engine::ui::NodeDescription* found = findNode(layout->root, tool);
+            for (const char* part : {"Panel_Collision", "Particle_Prop"}) {
+                if (found != nullptr && findNode(*found, part) == nullptr) {
+                    report(file, "\"%s\" has no \"%s\"", tool, part);
+                }
+            }
+        }
+    }
+
+    void checkHallLayouts() {
+        checkLayoutWidgets(
+            "ui/UI_Hall.csb",
+            {"Panel_Game",        "Panel_Pop",     "Panel_Cleaning", "Panel_Dirty",
+             "Panel_Water",       "Img_Cleaner",   "Img_Mop",        "Img_Dot1_Prop",
+             "Img_Dot2_Prop",     "Img_Floor",     "Img_Road",       "Img_Door",
+             "Img_Wallpager",     "Img_Waiter",    "Panel_Touch",    "Panel_Test_1",
+             "Panel_Touch_Clock", "Panel_Avatar",  "Panel_Window",   "Panel_Showcase",
+             "Panel_Tidyup",      "Panel_Touch_1", "Panel_Touch_2",  "Panel_Touch_3",
+             "Panel_Touch_4"},
+            {"aniOpenDoor", "aniCloseDoor", "aniCloseDoorStand"});
+        checkLayoutWidgets("ui/UI_CheckIn.csb",
+                           {"Img_Center", "Panel_Bg", "Img_Dot1", "Img_Dot2", "Img_CheckIn_Page",
+                            "Label_CheckIn_Time", "Label_CheckOut_Time", "Img_CheckIn"},
+                           {});
+        checkLayoutWidgets("ui/UI_Hall_NewDay.csb",
+                           {"Img_Center", "Panel_Bg", "Panel_Board", "Panel_Board_Up", "Img_Title",
+                            "Panel_Board_Down", "Img_Close"},
+                           {});
+        checkLayoutWidgets("ui/Node_Avatar.csb",
+                           {"Img_Avatar_0", "Img_Avatar_1", "Img_Avatar_2", "Img_Avatar_3",
+                            "Img_Avatar_4", "Img_Avatar_5"},
+                           {"ani_Stand", "ani_Speak"});
+    }
+
+    // The furniture, the chore sign, the clock machine and the door plate load with the
+    // animations the hall plays.
+    void checkHallSkeletons() {
+        const struct {
+            const char* base;
+            std::vector<const char*> animations;
+        } skeletons[] = {
+            {"skeleton/hall/biao", {"aniStand", "aniClick"}},
+            {"skeleton/hall/bugaolan", {"aniStand", "aniClick"}},
+            {"skeleton/hall/chuanghu", {"aniStand", "aniClick"}},
+            {"skeleton/hall/fangbutai", {"aniStand", "aniClick"}},
+            {"skeleton/hall/guizi", {"aniStand", "aniClick"}},
+            {"skeleton/hall/mote1", {"aniStand", "aniClick"}},
+            {"skeleton/hall/shiyijian", {"aniStand", "aniClick"}},
+            {"skeleton/hall/shouyingtai", {"aniStand", "aniClick"}},
+            {"skeleton/hall/zhanshijia", {"aniStand", "aniClick"}},
+            {"skeleton/tips/tishikuang", {"animation"}},
+            {"skeleton/checkin/dakaji", {"daiji", "animation"}},
+            {"skeleton/menpai/menpai", {"animation_open", "animation_open2"}},
+        };
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        for (const auto& entry : skeletons) {
+            const std::string json = std::string(entry.base) + ".json";
+            const std::string atlasFile = std::string(entry.base) + ".atlas";
+            if (!files->isFileExist(json) || !files->isFileExist(atlasFile)) {
+                report(json.c_str(), "the skeleton or its atlas is missing");
+                continue;
+            }
+            auto atlas =
+                engine::TextureAtlas::parse(files->getStringFromFile(atlasFile), atlasFile);
+            auto skeleton =
+                engine::SkeletonData::parse(files->getStringFromFile(json), atlas, 1.0f, json);
+            if (skeleton == nullptr) {
+                report(json.c_str(), "not a skeleton");
+                continue;
+            }
+            for (const char* name : entry.animations) {
+                if (skeleton->findAnimation(name) == nullptr) {
+                    report(json.c_str(), "no animation \"%s\"", name);
                 }
             }
         }

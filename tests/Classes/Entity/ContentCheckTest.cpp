@@ -31,10 +31,14 @@ class ContentCheckTest : public GameTestFixture {
             text << in.rdbuf();
             writeContent("config/" + entry.path().filename().string(), text.str());
         }
-        // The hall's path dots, the customers' bubble and skeletons.
+        // The hall's path dots, the customers' bubble and skeletons, the hall's layouts and its
+        // skeletons.
         const std::filesystem::path res = VELUNOR_RES_DIR;
-        for (const char* item : {"ui/UI_Hall_Path.csb", "ui/UI_Role_Dialog.csb", "skeleton/role",
-                                 "imgs/hall/icon_express.png"}) {
+        for (const char* item :
+             {"ui/UI_Hall_Path.csb", "ui/UI_Role_Dialog.csb", "skeleton/role",
+              "imgs/hall/icon_express.png", "ui/UI_Hall.csb", "ui/UI_CheckIn.csb",
+              "ui/UI_Hall_NewDay.csb", "ui/Node_Avatar.csb", "skeleton/hall", "skeleton/tips",
+              "skeleton/checkin", "skeleton/menpai"}) {
             const std::filesystem::path copy = std::filesystem::path(contentFolder()) / item;
             std::filesystem::create_directories(copy.parent_path());
             std::filesystem::copy(res / item, copy, std::filesystem::copy_options::recursive);
@@ -95,6 +99,20 @@ class ContentCheckTest : public GameTestFixture {
 
 TEST_F(ContentCheckTest, TheGamesTablesHaveNoProblem) {
     EXPECT_EQ(problems(), "");
+}
+
+TEST_F(ContentCheckTest, ReportsWhatTheHallLayoutsLack) {
+    replaceInContent("ui/UI_Hall.csb", "\"Img_Water_3\"", "\"Img_Puddle\"");
+    replaceInContent("ui/UI_Hall.csb", "\"Panel_Touch_Clock\"", "\"Panel_Clock\"");
+    replaceInContent("ui/UI_Hall.csb", "\"aniCloseDoorStand\"", "\"aniShut\"");
+    replaceInContent("ui/UI_CheckIn.csb", "\"Img_CheckIn_Page\"", "\"Img_Page\"");
+    replaceInContent("skeleton/hall/biao.json", "\"aniClick\"", "\"aniTap\"");
+    EXPECT_EQ(problems(),
+              "\"ui/UI_Hall.csb\": no widget \"Panel_Touch_Clock\"\n"
+              "\"ui/UI_Hall.csb\": no timeline animation \"aniCloseDoorStand\"\n"
+              "\"ui/UI_Hall.csb\": \"Panel_Water\" holds 5 children but no \"Img_Water_3\"\n"
+              "\"ui/UI_CheckIn.csb\": no widget \"Img_CheckIn_Page\"\n"
+              "\"skeleton/hall/biao.json\": no animation \"aniClick\"\n");
 }
 
 TEST_F(ContentCheckTest, ReportsEachDanglingId) {

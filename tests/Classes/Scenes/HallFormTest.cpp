@@ -1,0 +1,328 @@
+// The hall on the game's own content: its build, skins, furniture, door, the day from the
+// clock-in swipe through the cleaning to the chore sign and the opening board, jobs, the closing
+// step and the end of the day, and the avatar's outfit.
+#include <gtest/gtest.h>
+
+#include "../GUI/Common/PopupTestFixture.h"
+#include "Common/Player.h"
+#include "Common/SaveManage.h"
+#include "Entity/ItemList.h"
+#include "Entity/TaskModel.h"
+#include "GUI/Avatar/AvatarRender.h"
+#include "GUI/Base/NodeHomeData.h"
+#include "GUI/Common/RepeatSprite.h"
+#include "Scenes/Hall/HallForm.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/base/Value.h"
+#include "engine/input/InputInjector.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Scene.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/ui/Text.h"
+
+namespace game::test {
+namespace {
+
+using engine::ui::Widget;
+
+void storeInt(SAVE_ID id, int value) {
+    engine::KeyValueStore::getInstance()->setIntegerForKey(SaveMapping::getSaveKey(id), value);
+}
+
+std::string storedText(SAVE_ID id) {
+    return engine::KeyValueStore::getInstance()->getStringForKey(SaveMapping::getSaveKey(id));
+}
+
+// The texture's file, from "imgs/" on.
+std::string skinOf(RepeatSprite* sprite) {
+    const std::string& path = sprite->getTexture()->getPath();
+    const size_t at = path.rfind("imgs/");
+    return at == std::string::npos ? path : path.substr(at);
+}
+
+class HallFormTest : public PopupTestFixture {
+  protected:
+    void SetUp() override {
+        PopupTestFixture::SetUp();
+        // The hall plays the game's own sounds.
+        engine::AudioEngine::getInstance()->setPathResolver(
+            [](const std::string& name) { return std::string(VELUNOR_RES_DIR) + "/" + name; });
+    }
+
+    // A hall added to the running scene (its first entry builds it).
+    HallForm* enterHall() {
+        hall_ = engine::initAndAutorelease(new HallForm());
+        scene()->addChild(hall_);
+        stepFrames(1);
+        return hall_;
+    }
+
+    void runSeconds(float seconds) { stepFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+
+    // Swipes the time card down by distance points and lets its sequence run out.
+    void swipeCard(float distance) {
+        Widget* page = widget(hall_->getCard(), "Img_CheckIn_Page");
+        const engine::Vec2 from = worldCentre(page);
+        engine::InputInjector::touchDown(from);
+        engine::InputInjector::touchMove(from + engine::Vec2(0, -distance / 2));
+        engine::InputInjector::touchMove(from + engine::Vec2(0, -distance));
+        engine::InputInjector::touchUp(from + engine::Vec2(0, -distance));
+    }
+
+    void clockIn() {
+        runSeconds(0.6f);
+        ASSERT_NE(hall_->getCard(), nullptr);
+        swipeCard(120.0f);
+        runSeconds(6.0f);
+    }
+
+    // Drags the mop from its mark over every water spot.
+    void mopTheFloor() {
+        runSeconds(1.1f);
+        Widget* mop = widget(hall_->getPopPanel(), "Img_Mop");
+        const engine::Vec2 home = worldCentre(mop);
+        engine::InputInjector::touchDown(home);
+        for (Widget* spot : hall_->getWaterSpots()) {
+            engine::InputInjector::touchMove(worldCentre(spot) + engine::Vec2(0, 20));
+            stepFrames(1);
+        }
+        engine::InputInjector::touchUp(worldCentre(mop));
+    }
+
+    void post(const char* name, engine::Ref* payload = nullptr) {
+        engine::NotificationCenter::getInstance()->post(name, payload);
+    }
+
+    void postJob(int code) { post("ENotify_FinishJob", engine::Integer::create(code)); }
+
+    HallForm* hall_ = nullptr;
+};
+
+TEST_F(HallFormTest, FirstEntryBuildsTheShopWithItsFurnitureAvatarAndSkins) {
+    HallForm* hall = enterHall();
+    ASSERT_TRUE(hall->isBuilt());
+    EXPECT_EQ(hall->getPhase(), HALL_PHASE_NEW);
+    for (const HallForm::Furniture& piece : HallForm::furniture()) {
+        engine::SkeletonAnimation* skeleton = hall->getFurniture(piece.touchPanel);
+        ASSERT_NE(skeleton, nullptr) << piece.skeleton;
+        EXPECT_EQ(skeleton->getCurrentAnimationName(), "aniStand");
+        EXPECT_EQ(skeleton->getLocalZOrder(), piece.zOrder);
+    }
+    ASSERT_NE(hall->getAvatar(), nullptr);
+    EXPECT_FLOAT_EQ(hall->getAvatar()->getScale(), 0.45f);
+    ASSERT_NE(hall->getWallSprite(), nullptr);
+    ASSERT_NE(hall->getFloorSprite(), nullptr);
+    EXPECT_EQ(skinOf(hall->getWallSprite()), "imgs/skin/ani_wallpaper_1.png");
+    EXPECT_EQ(skinOf(hall->getFloorSprite()), "imgs/skin/ani_floor_1.png");
+    EXPECT_FALSE(hall->getPopPanel()->isVisible());
+}
+
+TEST_F(HallFormTest, StoredSkinIdsCountFromTheirFirstSkinAndAMissingRecordFallsBack) {
+    const struct {
+        int wallpaper, floor, wallSkin, floorSkin;
+    } cases[] = {{0, 0, 1, 7}, {1, 7, 1, 7}, {3, 9, 3, 9}};
+    for (const auto& c : cases) {
+        storeInt(SAVE_ID_INT_SKIN_WALLPAGE, c.wallpaper);
+        storeInt(SAVE_ID_INT_SKIN_FLOOR, c.floor);
+        EXPECT_EQ(HallForm::wallpaperSkinId(), c.wallSkin);
+        EXPECT_EQ(HallForm::floorSkinId(), c.floorSkin);
+    }
+    EXPECT_EQ(HallForm::skinTexture(99, 1), "imgs/skin/ani_wallpaper_1.png");
+    ++expectedProblems_;
+}
+
+TEST_F(HallFormTest, SkinNotificationReskinsOneSecondLater) {
+    HallForm* hall = enterHall();
+    storeInt(SAVE_ID_INT_SKIN_WALLPAGE, 4);
+    post("ENotify_RefreshSkin");
+    runSeconds(0.9f);
+    EXPECT_EQ(skinOf(hall->getWallSprite()), "imgs/skin/ani_wallpaper_1.png");
+    runSeconds(0.2f);
+    EXPECT_EQ(skinOf(hall->getWallSprite()), "imgs/skin/ani_wallpaper_4.png");
+}
+
+TEST_F(HallFormTest, DoorTimelinesSwingTheDoorOpenAndShut) {
+    HallForm* hall = enterHall();
+    Widget* door = widget(hall->getRoot(), "Img_Door");
+    post("ENotify_OpenDoor");
+    runSeconds(0.5f);
+    EXPECT_LT(door->getScaleX(), 0.2f);
+    post("ENotify_CloseDoor");
+    runSeconds(0.5f);
+    EXPECT_FLOAT_EQ(door->getScaleX(), 1.0f);
+}
+
+TEST_F(HallFormTest, ClockInNeedsADownwardSwipeOfAHundredPoints) {
+    HallForm* hall = enterHall();
+    runSeconds(0.6f);
+    ASSERT_EQ(hall->getPhase(), HALL_PHASE_PRE_WORK);
+    Widget* page = widget(hall->getCard(), "Img_CheckIn_Page");
+    swipeCard(99.0f);
+    runSeconds(1.0f);
+    EXPECT_TRUE(page->isTouchEnabled());
+    EXPECT_EQ(storedText(SAVE_ID_STRING_CHECKIN_TIME), "");
+    swipeCard(-200.0f);
+    runSeconds(1.0f);
+    EXPECT_TRUE(page->isTouchEnabled());
+    swipeCard(100.0f);
+    runSeconds(3.0f);
+    EXPECT_FALSE(page->isTouchEnabled());
+    EXPECT_NE(storedText(SAVE_ID_STRING_CHECKIN_TIME), "");
+    runSeconds(3.0f);
+    EXPECT_EQ(hall->getCard(), nullptr);
+    EXPECT_TRUE(hall->getCleaningPanel()->isVisible());
+}
+
+TEST_F(HallFormTest, CleaningFindsItsSpotsByNameAndEndsOnTheLastWipeWithTheChoreSign) {
+    HallForm* hall = enterHall();
+    clockIn();
+    ASSERT_EQ(hall->getWaterSpots().size(), 5u);
+    EXPECT_EQ(hall->getDirtSpots().size(), 3u);
+    EXPECT_EQ(hall->getCleaningKind(), HALL_CLEANING_WATER);
+    EXPECT_FALSE(hall->checkFinishClean());
+    mopTheFloor();
+    EXPECT_TRUE(hall->checkFinishClean());
+    EXPECT_FALSE(hall->getCleaningPanel()->isVisible());
+    EXPECT_TRUE(hall->getSigns().empty());
+    runSeconds(1.1f);
+    ASSERT_EQ(hall->getSigns().size(), 1u);
+    EXPECT_EQ(hall->getSigns().front()->getTag(), HALL_JOB_SHOW_WINDOW);
+}
+
+TEST_F(HallFormTest, ToolsIgnoreTouchesWhileNoCleaningRuns) {
+    HallForm* hall = enterHall();
+    Widget* cleaner = widget(hall->getPopPanel(), "Img_Cleaner");
+    const engine::Vec2 before = cleaner->getPosition();
+    hall->getPopPanel()->setVisible(true);
+    cleaner->setVisible(true);
+    engine::InputInjector::touchDown(worldCentre(cleaner));
+    engine::InputInjector::touchMove(worldCentre(cleaner) + engine::Vec2(-300, 0));
+    engine::InputInjector::touchUp(worldCentre(cleaner) + engine::Vec2(-300, 0));
+    EXPECT_EQ(cleaner->getPosition(), before);
+}
+
+TEST_F(HallFormTest, ChoreOfTheDayAlternatesFromTheFirstDay) {
+    const struct {
+        int day;
+        HALL_JOB chore;
+    } cases[] = {{0, HALL_JOB_SHOW_WINDOW},
+                 {1, HALL_JOB_SHOW_WINDOW},
+                 {2, HALL_JOB_TIDY_ROOM},
+                 {3, HALL_JOB_SHOW_WINDOW},
+                 {8, HALL_JOB_TIDY_ROOM}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(HallForm::choreOfDay(c.day), c.chore) << c.day;
+    }
+}
+
+TEST_F(HallFormTest, FurnitureReactsOnceAndStaysWhileADayStepIsPending) {
+    HallForm* hall = enterHall();
+    Widget* clock = widget(hall->getRoot(), "Panel_Touch_Clock");
+    // The check-in card is due: the furniture keeps still so the step cannot be dropped.
+    ASSERT_TRUE(hall->isDayStepPending());
+    tap(clock);
+    EXPECT_EQ(hall->getFurniture("Panel_Touch_Clock")->getCurrentAnimationName(), "aniStand");
+    clockIn();
+    mopTheFloor();
+    runSeconds(1.1f);
+    ASSERT_FALSE(hall->isDayStepPending());
+    tap(clock);
+    EXPECT_EQ(hall->getFurniture("Panel_Touch_Clock")->getCurrentAnimationName(), "aniClick");
+    EXPECT_FALSE(clock->isTouchEnabled());
+    runSeconds(0.6f);
+    EXPECT_TRUE(clock->isTouchEnabled());
+    EXPECT_EQ(hall->getFurniture("Panel_Touch_Clock")->getCurrentAnimationName(), "aniStand");
+}
+
+TEST_F(HallFormTest, ChoreDoneOpensTheBoardAndItsCloseOpensTheShop) {
+    HallForm* hall = enterHall();
+    clockIn();
+    mopTheFloor();
+    runSeconds(1.1f);
+    postJob(HALL_JOB_TIDY_ROOM);  // no such sign: the show-window sign stays
+    EXPECT_EQ(hall->getSigns().size(), 1u);
+    postJob(HALL_JOB_SHOW_WINDOW);
+    EXPECT_TRUE(hall->getSigns().empty());
+    ASSERT_NE(hall->getCard(), nullptr);
+    EXPECT_EQ(hall->getCard()->getName(), "Panel_NewDay");
+    runSeconds(1.5f);
+    tap(widget(hall->getCard(), "Img_Close"));
+    runSeconds(0.6f);
+    EXPECT_EQ(hall->getCard(), nullptr);
+    EXPECT_EQ(hall->getPhase(), HALL_PHASE_OPEN);
+}
+
+TEST_F(HallFormTest, LastJobClosesTheShopAndTheDayEndsWithItsRecordsCleared) {
+    HallForm* hall = enterHall();
+    clockIn();
+    mopTheFloor();
+    runSeconds(1.1f);
+    postJob(HALL_JOB_SHOW_WINDOW);
+    runSeconds(1.5f);
+    tap(widget(hall->getCard(), "Img_Close"));
+    runSeconds(0.6f);
+    ASSERT_EQ(hall->getPhase(), HALL_PHASE_OPEN);
+    engine::KeyValueStore::getInstance()->setStringForKey(
+        SaveMapping::getSaveKey(SAVE_ID_STRING_ROLE1_DATA), "{2,45}");
+    postJob(HALL_JOB_SHOW_WINDOW);  // a chore while open changes nothing
+    EXPECT_EQ(hall->getJobCount(), 0);
+    const int customers = hall->GetMaxTaskPerDay();
+    for (int i = 0; i < customers; ++i) {
+        post(i % 2 == 0 ? "ENotify_DenyJob" : "ENotify_FinishJob");
+    }
+    EXPECT_EQ(hall->getJobCount(), customers);
+    EXPECT_EQ(hall->getPhase(), HALL_PHASE_CLOSED);
+    runSeconds(2.1f);
+    EXPECT_TRUE(Player::getInstance()->getIsFinishAllTask());
+    ASSERT_EQ(hall->getSigns().size(), 1u);
+    EXPECT_EQ(hall->getSigns().front()->getTag(), HALL_JOB_MATCH_GAME);
+    postJob(HALL_JOB_MATCH_GAME);
+    ASSERT_NE(hall->getCard(), nullptr);
+    auto* checkIn = dynamic_cast<engine::ui::Text*>(widget(hall->getCard(), "Label_CheckIn_Time"));
+    EXPECT_TRUE(checkIn->isVisible());
+    EXPECT_EQ(checkIn->getString(), storedText(SAVE_ID_STRING_CHECKIN_TIME));
+    const int day = SaveManage::getInstance()->getIntSave(SAVE_ID_INT_GAME_DAYS, 0);
+    runSeconds(0.6f);
+    swipeCard(150.0f);
+    runSeconds(6.0f);
+    EXPECT_EQ(SaveManage::getInstance()->getIntSave(SAVE_ID_INT_GAME_DAYS, 0), day + 1);
+    // Cleared with the day's increment, not by the step that can still be dropped.
+    EXPECT_EQ(storedText(SAVE_ID_STRING_ROLE1_DATA), "");
+    EXPECT_NE(storedText(SAVE_ID_STRING_CHECKOUT_TIME), "");
+}
+
+TEST_F(HallFormTest, CustomerCountOfADamagedTableIsClampedToOneToFour) {
+    HallForm* hall = enterHall();
+    TaskModel* task = ItemList::getInstance()->getTaskByID(1);
+    ASSERT_NE(task, nullptr);
+    const struct { int stored, used; } cases[] = {{9, 4}, {0, 1}, {-3, 1}};
+    for (const auto& c : cases) {
+        task->setCustomCount(c.stored);
+        EXPECT_EQ(hall->GetMaxTaskPerDay(), c.used) << c.stored;
+        ++expectedProblems_;
+    }
+    task->setCustomCount(3);
+    EXPECT_EQ(hall->GetMaxTaskPerDay(), 3);
+}
+
+TEST_F(HallFormTest, AvatarDrawsTheSavedOutfitAndLeavesAMissingRecordEmpty) {
+    AvatarRender* avatar = AvatarRender::create();
+    ASSERT_NE(avatar, nullptr);
+    engine::RefPtr<AvatarRender> keep(avatar);
+    EXPECT_TRUE(avatar->getLayer(0)->isVisible());
+    EXPECT_TRUE(avatar->getLayer(4)->isVisible());
+    EXPECT_FALSE(avatar->getLayer(1)->isVisible());
+    EXPECT_FALSE(avatar->getLayer(5)->isVisible());
+
+    storeInt(SAVE_ID_INT_AVATAR_SUITID, 9999);
+    avatar->refreshAvatar();
+    ++expectedProblems_;
+    EXPECT_FALSE(avatar->getLayer(0)->isVisible());
+    EXPECT_FALSE(avatar->getLayer(1)->isVisible());
+    EXPECT_FALSE(avatar->getLayer(2)->isVisible());
+}
+
+}  // namespace
+}  // namespace game::test
