@@ -20,6 +20,7 @@
 #include "Entity/RecordReader.h"
 #include "Entity/SoundList.h"
 #include "GUI/Common/RoleArmature.h"
+#include "GUI/Form/HomeForm.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -181,6 +182,7 @@ class Checker {
         checkCustomerSkeletons();
         checkHallLayouts();
         checkHallSkeletons();
+        checkHomeScreen();
         checkUnlockKeys();
         checkDuplicateIds();
         return problems_;
@@ -721,13 +723,15 @@ class Checker {
                            {"ani_Stand", "ani_Speak"});
     }
 
+    struct SkeletonAnimations {
+        const char* base;  // the json and the atlas beside it
+        std::vector<const char*> animations;
+    };
+
     // The furniture, the chore sign, the clock machine and the door plate load with the
     // animations the hall plays.
     void checkHallSkeletons() {
-        const struct {
-            const char* base;
-            std::vector<const char*> animations;
-        } skeletons[] = {
+        checkSkeletonAnimations({
             {"skeleton/hall/biao", {"aniStand", "aniClick"}},
             {"skeleton/hall/bugaolan", {"aniStand", "aniClick"}},
             {"skeleton/hall/chuanghu", {"aniStand", "aniClick"}},
@@ -740,7 +744,11 @@ class Checker {
             {"skeleton/tips/tishikuang", {"animation"}},
             {"skeleton/checkin/dakaji", {"daiji", "animation"}},
             {"skeleton/menpai/menpai", {"animation_open", "animation_open2"}},
-        };
+        });
+    }
+
+    // Each skeleton loads with every animation a screen plays on it.
+    void checkSkeletonAnimations(const std::vector<SkeletonAnimations>& skeletons) {
         engine::FileUtils* files = engine::FileUtils::getInstance();
         for (const auto& entry : skeletons) {
             const std::string json = std::string(entry.base) + ".json";
@@ -763,6 +771,41 @@ class Checker {
                 }
             }
         }
+    }
+
+    // The home screen's widgets (the red dot inside the login reward, the start image inside
+    // the start panel), its background, and its street, door, house, start and logo skeletons.
+    void checkHomeScreen() {
+        const char* file = HomeForm::LAYOUT_FILE;
+        checkLayoutWidgets(
+            file,
+            {"Img_Bg", "Btn_SoundOn", "Btn_SoundOff", "Btn_Parent", "Img_LoginReward",
+             "Img_MiniGame", "Img_MoreGame", "Img_Giftbox", "Img_Shoping", "Btn_MoreGame",
+             "Panel_Start", "Panel_Collision", "Image_Road_1", "Image_Road_2"},
+            {});
+        if (const auto layout = layoutOf(file)) {
+            for (const auto& [parent, child] : {std::pair{"Img_LoginReward", "Img_RedDot"},
+                                                std::pair{"Panel_Start", "Img_Start"}}) {
+                const engine::ui::NodeDescription* within = findNode(layout->root, parent);
+                if (within != nullptr && findNode(*within, child) == nullptr) {
+                    report(file, "no widget \"%s\" in %s", child, parent);
+                }
+            }
+        }
+        if (!engine::FileUtils::getInstance()->isFileExist(HomeForm::BACKGROUND_FILE)) {
+            report(file, "the background \"%s\" is missing", HomeForm::BACKGROUND_FILE);
+        }
+        checkSkeletonAnimations({
+            {"skeleton/home/beijing", {HomeForm::ANI_LOOP}},
+            {"skeleton/home/door",
+             {HomeForm::ANI_DOOR_CLOSED, HomeForm::ANI_DOOR_OPEN, HomeForm::ANI_DOOR_OPENED,
+              HomeForm::ANI_DOOR_CLOSE}},
+            {"skeleton/home/fangzi", {HomeForm::ANI_LOOP}},
+            {"skeleton/home/start",
+             {HomeForm::ANI_START_ENTER, HomeForm::ANI_START_IDLE, HomeForm::ANI_START_PRESSED}},
+            {"skeleton/home/logo", {HomeForm::ANI_LOOP}},
+            {"skeleton/home/c_logo", {HomeForm::ANI_LOOP}},
+        });
     }
 
     struct KeyedItem {

@@ -32,13 +32,14 @@ class ContentCheckTest : public GameTestFixture {
             writeContent("config/" + entry.path().filename().string(), text.str());
         }
         // The hall's path dots, the customers' bubble and skeletons, the hall's layouts and its
-        // skeletons.
+        // skeletons, the home screen.
         const std::filesystem::path res = VELUNOR_RES_DIR;
         for (const char* item :
              {"ui/UI_Hall_Path.csb", "ui/UI_Role_Dialog.csb", "skeleton/role",
               "imgs/hall/icon_express.png", "ui/UI_Hall.csb", "ui/UI_CheckIn.csb",
               "ui/UI_Hall_NewDay.csb", "ui/Node_Avatar.csb", "skeleton/hall", "skeleton/tips",
-              "skeleton/checkin", "skeleton/menpai"}) {
+              "skeleton/checkin", "skeleton/menpai", "ui/UI_Home.csb", "skeleton/home",
+              "imgs/home"}) {
             const std::filesystem::path copy = std::filesystem::path(contentFolder()) / item;
             std::filesystem::create_directories(copy.parent_path());
             std::filesystem::copy(res / item, copy, std::filesystem::copy_options::recursive);
@@ -216,6 +217,25 @@ TEST_F(ContentCheckTest, ReportsMissingDotsBubbleWidgetsAndCustomerAnimations) {
 
     removeContent("ui/UI_Hall_Path.csb");
     EXPECT_NE(problems().find("\"ui/UI_Hall_Path.csb\": missing"), std::string::npos);
+}
+
+TEST_F(ContentCheckTest, ReportsTheHomeScreensMissingWidgetsSkeletonsAndAnimations) {
+    replaceInContent("ui/UI_Home.csb", "\"Image_Road_2\"", "\"Image_Road2\"");
+    replaceInContent("ui/UI_Home.csb", "\"Img_RedDot\"", "\"Img_Red_Dot\"");
+    replaceInContent("skeleton/home/door.json", "\"open_door_stand\"", "\"open_stand\"");
+    removeContent("skeleton/home/c_logo.atlas");
+    removeContent("imgs/home/ui_homeBg.jpg");
+    const std::string report = problems();
+    EXPECT_NE(report.find("\"ui/UI_Home.csb\": no widget \"Image_Road_2\""), std::string::npos);
+    EXPECT_NE(report.find("\"ui/UI_Home.csb\": no widget \"Img_RedDot\" in Img_LoginReward"),
+              std::string::npos);
+    EXPECT_NE(report.find("\"skeleton/home/door.json\": no animation \"open_door_stand\""),
+              std::string::npos);
+    EXPECT_NE(report.find("\"skeleton/home/c_logo.json\": the skeleton or its atlas is missing"),
+              std::string::npos);
+    EXPECT_NE(report.find("the background \"imgs/home/ui_homeBg.jpg\" is missing"),
+              std::string::npos);
+    EXPECT_EQ(report.find("skeleton/home/start.json"), std::string::npos);
 }
 
 TEST_F(ContentCheckTest, ReportsMissingTablesDuplicateIdsAndMistypedFields) {

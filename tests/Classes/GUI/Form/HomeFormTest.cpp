@@ -2,12 +2,15 @@
 // sound switch, the parents' mail and the back key.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "App/GameScale.h"
 #include "Common/ResourceManager.h"
 #include "Common/SoundManage.h"
+#include "Entity/RoleModel.h"
+#include "GUI/Common/RoleArmature.h"
 #include "GUI/Form/HomeForm.h"
 #include "GUI/Form/LoadingForm.h"
 #include "GameSceneTestFixture.h"
@@ -84,6 +87,17 @@ class HomeFormTest : public game::test::GameSceneTestFixture {
         return files;
     }
     static size_t audioMark() { return audioRecorder().calls().size(); }
+
+    // The walkers on the street, oldest first.
+    static std::vector<RoleArmature*> walkers(HomeForm* home) {
+        std::vector<RoleArmature*> found;
+        for (engine::Node* child : home->getHomeLayer()->getChildren()) {
+            if (auto* walker = dynamic_cast<RoleArmature*>(child)) {
+                found.push_back(walker);
+            }
+        }
+        return found;
+    }
 };
 
 TEST_F(HomeFormTest, EnteringPlaysTheHomeMusicAndBuildsTheStreetButtonsAndLogo) {
@@ -99,8 +113,8 @@ TEST_F(HomeFormTest, EnteringPlaysTheHomeMusicAndBuildsTheStreetButtonsAndLogo) 
     ASSERT_NE(home->getHomeLayer(), nullptr);
     EXPECT_FLOAT_EQ(home->getHomeLayer()->getScaleX(), 1.25f);
     EXPECT_FLOAT_EQ(widget(home, "Panel_Collision")->getScaleX(), 1.25f);
-    // The street, the door and the house, back to front.
-    EXPECT_EQ(home->getHomeLayer()->getChildren().size(), 3u);
+    // The street, the door and the house, back to front, and the first walker.
+    EXPECT_EQ(home->getHomeLayer()->getChildren().size(), 4u);
     ASSERT_NE(home->getDoorSkeleton(), nullptr);
     EXPECT_EQ(home->getDoorSkeleton()->getLocalZOrder(), 1);
     EXPECT_EQ(home->getDoorSkeleton()->getCurrentAnimationName(), HomeForm::ANI_DOOR_CLOSED);
@@ -240,6 +254,110 @@ TEST_F(HomeFormTest, TheArcadeImageWaitsItsDelayAndSaysTheArcadeIsNotThereYet) {
     stepSeconds(HomeForm::MINI_GAME_DELAY + 2 * FRAME);
     EXPECT_EQ(log_.count("the arcade is not built yet"), 1u);
     EXPECT_NE(runningScreen<HomeForm>(), nullptr);
+}
+
+// The first walker comes at once with role 0, then one every 8 s with roles 1, 2, 3, 0, ...
+TEST_F(HomeFormTest, AWalkerComesAtOnceAndThenEveryEightSecondsWithTheRolesInTurn) {
+    HomeForm* home = enterHome();
+    ASSERT_NE(home, nullptr);
+    std::vector<int> roles;
+    for (int n = 0; n < 5; ++n) {
+        if (n > 0) {
+            stepSeconds(HomeForm::WALKER_INTERVAL);
+        }
+        EXPECT_EQ(home->getWalkerCounter(), n + 1);
+        const std::vector<RoleArmature*> street = walkers(home);
+        ASSERT_FALSE(street.empty());
+        RoleArmature* newest = street.back();
+        roles.push_back(newest->getRole()->getID());
+        EXPECT_FLOAT_EQ(newest->getScaleY(), HomeForm::WALKER_SCALE);
+        EXPECT_EQ(newest->getSkeleton()->getCurrentAnimationName(), HomeForm::ANI_WALK);
+    }
+    EXPECT_EQ(roles, (std::vector<int>{0, 1, 2, 3, 0}));
+}
+
+// The seeds pick the three ways of a walker (checked against the C library's draws): past the
+// shop, stopping on the way for 2.0 s, or into the door, which opens and closes behind it.
+TEST_F(HomeFormTest, AWalkerPassesStopsOrEntersTheShopAtOneHundredPointsASecond) {
+    constexpr float W = 960.0f;
+    {
+        SCOPED_TRACE("seed 3: from the left, past the shop");
+        std::srand(3);
+        HomeForm* home = enterHome();
+        ASSERT_NE(home, nullptr);
+        RoleArmature* walker = walkers(home).at(0);
+        EXPECT_FLOAT_EQ(walker->getScaleX(), -HomeForm::WALKER_SCALE) << "mirrored";
+        EXPECT_FLOAT_EQ(walker->getPositionY(), home->getRoadPoint1().y);
+        stepSeconds(5.0f - FRAME);
+        EXPECT_NEAR(walker->getPositionX(), -100.0f + 500.0f, 2.0f);
+        engine::WeakRef<RoleArmature> alive(walker);
+        stepSeconds((W + 200.0f) / 100.0f - 5.0f + 3 * FRAME);
+        EXPECT_FALSE(alive) << "removed at the far end";
+    }
+    {
+        SCOPED_TRACE("seed 4: from the right, stopping on the way");
+        std::srand(4);
+        std::rand();
+        std::rand();
+        std::rand();
+        const float stopX = W / 2.0f + 400.0f - static_cast<float>(std::rand() % 300);
+        const char* stand = std::rand() % 2 == 1 ? HomeForm::ANI_STAND_2 : HomeForm::ANI_STAND_1;
+        std::srand(4);
+        HomeForm* home = enterHome();
+        ASSERT_NE(home, nullptr);
+        RoleArmature* walker = walkers(home).at(0);
+        EXPECT_FLOAT_EQ(walker->getScaleX(), HomeForm::WALKER_SCALE);
+        stepSeconds((W + 100.0f - stopX) / 100.0f + 2 * FRAME);
+        EXPECT_FLOAT_EQ(walker->getPositionX(), stopX);
+        EXPECT_EQ(walker->getSkeleton()->getCurrentAnimationName(), stand);
+        stepSeconds(HomeForm::WALKER_STOP_SECONDS - 4 * FRAME);
+        EXPECT_FLOAT_EQ(walker->getPositionX(), stopX) << "still waiting";
+        stepSeconds(4 * FRAME);
+        EXPECT_EQ(walker->getSkeleton()->getCurrentAnimationName(), HomeForm::ANI_WALK);
+        EXPECT_LT(walker->getPositionX(), stopX);
+    }
+    {
+        SCOPED_TRACE("seed 2: from the left, into the shop");
+        std::srand(2);
+        HomeForm* home = enterHome();
+        ASSERT_NE(home, nullptr);
+        RoleArmature* walker = walkers(home).at(0);
+        engine::SkeletonAnimation* door = home->getDoorSkeleton();
+        const float toDoor = (home->getRoadPoint1().x + 100.0f) / 100.0f;
+        stepSeconds(toDoor - 3 * FRAME);
+        EXPECT_EQ(door->getCurrentAnimationName(), HomeForm::ANI_DOOR_CLOSED);
+        EXPECT_EQ(walker->getLocalZOrder(), HomeForm::WALKER_Z);
+        stepSeconds(4 * FRAME);
+        EXPECT_EQ(door->getCurrentAnimationName(), HomeForm::ANI_DOOR_OPEN);
+        EXPECT_EQ(walker->getLocalZOrder(), 0) << "behind the door and the house";
+        EXPECT_EQ(walker->getParent(), home->getHomeLayer());
+        EXPECT_FLOAT_EQ(walker->getScaleX(), -HomeForm::WALKER_SCALE);
+        stepSeconds(0.5f);
+        EXPECT_EQ(door->getCurrentAnimationName(), HomeForm::ANI_DOOR_OPENED);
+        stepSeconds(HomeForm::DOOR_WALK_SECONDS - 0.5f + FRAME);
+        EXPECT_EQ(walker->getPosition(), home->getRoadPoint2());
+        EXPECT_EQ(door->getCurrentAnimationName(), HomeForm::ANI_DOOR_CLOSE);
+        engine::WeakRef<RoleArmature> alive(walker);
+        stepSeconds(HomeForm::BEHIND_DOOR_SECONDS + 2 * FRAME);
+        EXPECT_FALSE(alive);
+        EXPECT_EQ(door->getCurrentAnimationName(), HomeForm::ANI_DOOR_CLOSED);
+    }
+}
+
+// A role without its record walks nobody (the customer would have nothing to show); the
+// counter still moves on to the next role.
+TEST_F(HomeFormTest, ARoleWithoutItsRecordIsNotWalked) {
+    engine::FileUtils::getInstance()->setResourceRoot(contentFolder());
+    writeContent("config/Role.json", "[]");
+    HomeForm* home = enterHome();
+    ASSERT_NE(home, nullptr);
+    stepSeconds(HomeForm::WALKER_INTERVAL);
+    EXPECT_EQ(home->getWalkerCounter(), 2);
+    EXPECT_TRUE(walkers(home).empty());
+    EXPECT_EQ(log_.count("no customer role 0 in the role table", engine::LogLevel::Warning), 1u);
+    EXPECT_EQ(log_.count("no customer role 1 in the role table", engine::LogLevel::Warning), 1u);
+    EXPECT_EQ(log_.count("no role record"), 0u);
+    expectedProblems_ = log_.problemCount();
 }
 
 TEST_F(HomeFormTest, LeavingWithCleanUpDestroysItAndClearsUnusedTexturesShortlyAfter) {
