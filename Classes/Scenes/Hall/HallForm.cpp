@@ -12,6 +12,7 @@
 #include "GUI/Avatar/AvatarRender.h"
 #include "GUI/Base/NodeHomeData.h"
 #include "GUI/Common/RepeatSprite.h"
+#include "GUI/Common/RoleArmature.h"
 #include "Scenes/GameScene.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
@@ -122,7 +123,14 @@ void HallForm::onEnter() {
         createUI();
         return;
     }
-    // Customers come with the spawning step; the hall has none to finish or to bring back yet.
+    // Walks and bubbles went with the clean-up of the last exit.
+    for (RoleArmature* customer : customers_) {
+        if (customer->getRoleStatus() == ROLE_STATUS_WALKING) {
+            customer->finishWalkInstance();
+        } else if (customer->getRoleStatus() == ROLE_STATUS_IDLE) {
+            customer->showDialog(0);
+        }
+    }
     createHeros(0.0f);
     startSpawning();
     playDoor("aniCloseDoorStand");

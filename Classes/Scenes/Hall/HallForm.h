@@ -15,6 +15,7 @@ class Scene;
 class SkeletonAnimation;
 }  // namespace engine
 class AvatarRender;
+class RoleArmature;
 class RepeatSprite;
 
 // The day's phase.
@@ -92,6 +93,11 @@ class HallForm : public Form {
     // The spawn step (every 10 s once the shop is open); creates customers only while it is.
     void createHeros(float dt);
 
+    // The tap on a waiting customer: takes the order and opens the fitting room (or the gift
+    // box for a parcel) 1 s later.
+    void onTouchHeroCallback(engine::Node* sender, engine::ui::Widget::TouchEventType type);
+    const std::vector<RoleArmature*>& getCustomers() const { return customers_; }
+
     // ---- Inspection ------------------------------------------------------------------------
     int getPhase() const { return phase_; }
     int getJobCount() const { return jobCount_; }
@@ -149,6 +155,8 @@ class HallForm : public Form {
     void finishChore(int code);
     void startSpawning();
     void closingStep();
+    // Writes the current customer's record of job jobCount_ ("{role,pay}" or "{role, 0}").
+    void recordJob(const char* format, int pay);
     // A delay on the hall for a step that moves the day forward (see isDayStepPending).
     void delayDayStep(float delay, std::function<void()> step);
     void playDoor(const std::string& animation);
@@ -171,6 +179,7 @@ class HallForm : public Form {
     int cleaningKind_ = HALL_CLEANING_DIRT;
     bool cleaning_ = false;
     std::vector<engine::SkeletonAnimation*> signs_;
+    std::vector<RoleArmature*> customers_;
     std::array<engine::SkeletonAnimation*, 9> furnitureSkeletons_{};
     int pendingDaySteps_ = 0;
 };

@@ -2,15 +2,19 @@
 // finished and refused jobs, the closing step and the end of the day.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 
 #include "Common/GTools.h"
 #include "Common/Player.h"
 #include "Common/SaveManage.h"
 #include "Common/SoundManage.h"
 #include "Entity/ItemList.h"
+#include "Entity/RoleModel.h"
 #include "Entity/TaskModel.h"
 #include "GUI/Base/NodeHomeData.h"
 #include "GUI/Base/UIManager.h"
+#include "GUI/Common/RoleArmature.h"
 #include "GUI/Common/UIGuideForm.h"
 #include "SDK/VexoSDK.h"
 #include "Scenes/GameScene.h"
@@ -92,6 +96,10 @@ void HallForm::delayDayStep(float delay, std::function<void()> step) {
 void HallForm::newDayPrepare() {
     built_ = true;
     Player::getInstance()->reset();
+    for (auto it = customers_.rbegin(); it != customers_.rend(); ++it) {
+        (*it)->removeFromParent();
+    }
+    customers_.clear();
     jobCount_ = 0;
     delayDayStep(CHECK_IN_DELAY, [this] { showCheckInLayer(); });
 }
@@ -360,9 +368,133 @@ void HallForm::startSpawning() {
     schedule([this](float dt) { createHeros(dt); }, 10.0f, SPAWN_KEY);
 }
 
+namespace {
+
+constexpr int CLOTH_IDS = 24;
+constexpr int FABRIC_IDS = 12;
+constexpr int TAILOR_ROLES = 4;
+constexpr int MAX_REDRAWS = 64;
+constexpr int SOUND_TAKE_ORDER = 11;
+constexpr float CUSTOMER_SCALE = 0.75f;
+constexpr float ORDER_SWITCH_DELAY = 1.0f;
+constexpr int CUSTOMER_Z = -9;
+
+// rand() % range + offset, drawn again while taken answers true; after MAX_REDRAWS draws the
+// first free value in order (or the last draw when every value is taken), so a full day cannot
+// loop for ever.
+int drawFree(int range, int offset, const std::function<bool(int)>& taken) {
+    int value = std::rand() % range + offset;
+    for (int draws = 1; taken(value) && draws < MAX_REDRAWS; ++draws) {
+        value = std::rand() % range + offset;
+    }
+    for (int candidate = offset; taken(value) && candidate < offset + range; ++candidate) {
+        if (!taken(candidate)) {
+            value = candidate;
+        }
+    }
+    return value;
+}
+
+}  // namespace
+
 void HallForm::createHeros(float /*dt*/) {
-    // Customers join the hall with the customer characters; until then the open shop waits for
-    // its jobs without visitors.
+    const int count = GetMaxTaskPerDay();
+    const int n = static_cast<int>(customers_.size());
+    if (phase_ != HALL_PHASE_OPEN || n >= count || gamePanel_ == nullptr) {
+        return;
+    }
+    const int day = std::min(std::max(gameDay(), 1), LAST_PLANNED_DAY);
+    TaskModel* task = ItemList::getInstance()->getTaskByID(day);
+    if (task == nullptr) {
+        return;  // GetMaxTaskPerDay has told
+    }
+    const std::vector<TaskModel::ClothOrder> orders = task->getClothData();
+    ItemList* items = ItemList::getInstance();
+    RoleArmature* customer = nullptr;
+    int goPath = 1;
+    int cloth = 0;
+    int fabric = 0;
+    if (n == count - 1 && task->getIsShowExpress()) {
+        customer = RoleArmature::create(items->getRoleByID(4 + (std::rand() & 1)));
+        goPath = 9;
+    } else {
+        // Only a scripted day takes its orders from the table; every tailoring customer orders a
+        // garment, never the parcel.
+        if (task->getIsControl() && n < static_cast<int>(orders.size())) {
+            cloth = orders[n].first;
+            fabric = orders[n].second;
+        } else {
+            cloth = drawFree(CLOTH_IDS, 1, [this](int id) {
+                return std::any_of(customers_.begin(), customers_.end(),
+                                   [id](RoleArmature* c) { return c->getClothID() == id; });
+            });
+            fabric = std::rand() % FABRIC_IDS + 1;
+        }
+        const int role = drawFree(TAILOR_ROLES, 0, [this](int id) {
+            return std::any_of(customers_.begin(), customers_.end(), [id](RoleArmature* c) {
+                return c->getRole() != nullptr && c->getRole()->getID() == id;
+            });
+        });
+        const int k = drawFree(4, 0, [this](int way) {
+            return std::any_of(customers_.begin(), customers_.end(),
+                               [way](RoleArmature* c) { return c->getGoPathID() == 2 * way + 1; });
+        });
+        goPath = customers_.empty() ? 1 : 2 * k + 1;
+        customer = RoleArmature::create(items->getRoleByID(role));
+    }
+    if (customer == nullptr) {
+        engine::logWarning("hall", "hall: customer %d of the day cannot be created", n + 1);
+        return;
+    }
+    customer->setGoPathID(goPath);
+    customer->setGobackPathID(goPath + 1);
+    customer->setCloth(cloth, fabric);
+    gamePanel_->addChild(customer, CUSTOMER_Z);
+    customer->startGo();
+    customer->setTouchCallback([this](engine::Node* node, Widget::TouchEventType type) {
+        onTouchHeroCallback(node, type);
+    });
+    customers_.push_back(customer);
+    customer->setRoleScale(CUSTOMER_SCALE);
+}
+
+void HallForm::onTouchHeroCallback(engine::Node* sender, Widget::TouchEventType /*type*/) {
+    auto* customer = dynamic_cast<RoleArmature*>(sender);
+    Player* player = Player::getInstance();
+    if (customer == nullptr || player->getCurrentRole() != nullptr) {
+        return;
+    }
+    SoundManage::getInstance()->playSound(SOUND_TAKE_ORDER);
+    player->setCurrentRole(customer);
+    customer->acceptOrder();
+    const bool express = customer->getRole() != nullptr && customer->getRole()->getRoleType() != 0;
+    player->setGameMode(express ? GAME_MODE_EXPRESS : GAME_MODE_TAILOR);
+    player->setCustomClothID(customer->getClothID());
+    player->setCustomMaterialID(customer->getMaterialID());
+    delayDayStep(ORDER_SWITCH_DELAY, [] {
+        if (GameScene* scene = GameScene::getRunningGameScene()) {
+            scene->showWinForm(Player::getInstance()->getGameMode() != GAME_MODE_TAILOR
+                                   ? WINDOW_ID_GIFT_BOX
+                                   : WINDOW_ID_FITTING_ROOM);
+        }
+    });
+}
+
+void HallForm::recordJob(const char* format, int pay) {
+    RoleArmature* customer = Player::getInstance()->getCurrentRole();
+    if (customer == nullptr || customer->getRole() == nullptr) {
+        return;
+    }
+    // Four records a day, under 13 to 16: a later job has no slot and never touches the game day.
+    if (jobCount_ < 1 || jobCount_ > MAX_CUSTOMERS) {
+        engine::logWarning("hall", "hall: job %d of the day has no record slot", jobCount_);
+        return;
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, format, customer->getRole()->getID(), pay);
+    const SAVE_ID id = static_cast<SAVE_ID>(SAVE_ID_STRING_CHECKOUT_TIME + jobCount_);
+    store()->setStringForKey(SaveMapping::getSaveKey(id), text);
+    store()->flush();
 }
 
 int HallForm::GetMaxTaskPerDay() {
@@ -408,6 +540,10 @@ void HallForm::finishJob(engine::Ref* sender) {
             return;
         }
         ++jobCount_;
+        if (RoleArmature* customer = Player::getInstance()->getCurrentRole()) {
+            customer->happyAndGoBack();
+            recordJob("{%d,%d}", Player::getInstance()->getBonusCoin());
+        }
         Player::getInstance()->reset();
         if (jobCount_ >= GetMaxTaskPerDay()) {
             closingStep();
@@ -422,6 +558,10 @@ void HallForm::finishJob(engine::Ref* sender) {
 
 void HallForm::denyJob(engine::Ref* /*sender*/) {
     ++jobCount_;
+    if (RoleArmature* customer = Player::getInstance()->getCurrentRole()) {
+        customer->denyAndGoBack();
+        recordJob("{%d, 0}", 0);
+    }
     Player::getInstance()->reset();
     if (jobCount_ >= GetMaxTaskPerDay()) {
         closingStep();

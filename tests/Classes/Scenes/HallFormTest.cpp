@@ -3,19 +3,25 @@
 // step and the end of the day, and the avatar's outfit.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <set>
+
 #include "../GUI/Common/PopupTestFixture.h"
 #include "Common/Player.h"
 #include "Common/SaveManage.h"
 #include "Entity/ItemList.h"
+#include "Entity/RoleModel.h"
 #include "Entity/TaskModel.h"
 #include "GUI/Avatar/AvatarRender.h"
 #include "GUI/Base/NodeHomeData.h"
 #include "GUI/Common/RepeatSprite.h"
+#include "GUI/Common/RoleArmature.h"
 #include "Scenes/Hall/HallForm.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/Value.h"
 #include "engine/input/InputInjector.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
@@ -96,6 +102,18 @@ class HallFormTest : public PopupTestFixture {
     }
 
     void postJob(int code) { post("ENotify_FinishJob", engine::Integer::create(code)); }
+
+    // Each customer's bubble warns while its garment's icon is not drawn yet.
+    void expectMissingOrderIcons() {
+        for (RoleArmature* customer : hall_->getCustomers()) {
+            char icon[64];
+            std::snprintf(icon, sizeof icon, "imgs/cloth/cloth_%02d/ui_icon.png",
+                          customer->getClothID());
+            if (!engine::FileUtils::getInstance()->isFileExist(icon)) {
+                ++expectedProblems_;
+            }
+        }
+    }
 
     HallForm* hall_ = nullptr;
 };
@@ -252,6 +270,7 @@ TEST_F(HallFormTest, ChoreDoneOpensTheBoardAndItsCloseOpensTheShop) {
     runSeconds(0.6f);
     EXPECT_EQ(hall->getCard(), nullptr);
     EXPECT_EQ(hall->getPhase(), HALL_PHASE_OPEN);
+    expectMissingOrderIcons();
 }
 
 TEST_F(HallFormTest, LastJobClosesTheShopAndTheDayEndsWithItsRecordsCleared) {
@@ -291,6 +310,58 @@ TEST_F(HallFormTest, LastJobClosesTheShopAndTheDayEndsWithItsRecordsCleared) {
     // Cleared with the day's increment, not by the step that can still be dropped.
     EXPECT_EQ(storedText(SAVE_ID_STRING_ROLE1_DATA), "");
     EXPECT_NE(storedText(SAVE_ID_STRING_CHECKOUT_TIME), "");
+    expectMissingOrderIcons();
+}
+
+TEST_F(HallFormTest, OpenShopLetsTheDaysCustomersInEveryTenSecondsWithGarmentOrders) {
+    HallForm* hall = enterHall();
+    TaskModel* task = ItemList::getInstance()->getTaskByID(1);
+    task->setCustomCount(3);
+    task->setIsShowExpress(false);
+    task->setIsControl(false);
+    task->setClothData({});  // a short list: random orders all the same, never the parcel
+    clockIn();
+    mopTheFloor();
+    runSeconds(1.1f);
+    hall->createHeros(0.0f);
+    EXPECT_TRUE(hall->getCustomers().empty());  // not open yet
+    postJob(HALL_JOB_SHOW_WINDOW);
+    runSeconds(1.5f);
+    tap(widget(hall->getCard(), "Img_Close"));
+    runSeconds(0.6f);
+    ASSERT_EQ(hall->getCustomers().size(), 1u);
+    EXPECT_EQ(hall->getCustomers()[0]->getGoPathID(), 1);
+    EXPECT_EQ(hall->getCustomers()[0]->getGobackPathID(), 2);
+    runSeconds(10.0f);
+    EXPECT_EQ(hall->getCustomers().size(), 2u);
+    runSeconds(30.0f);
+    ASSERT_EQ(hall->getCustomers().size(), 3u);
+    std::set<int> paths, roles, cloths;
+    for (RoleArmature* customer : hall->getCustomers()) {
+        EXPECT_NE(customer->getClothID(), 0);
+        paths.insert(customer->getGoPathID());
+        roles.insert(customer->getRole()->getID());
+        cloths.insert(customer->getClothID());
+    }
+    EXPECT_EQ(paths.size(), 3u);
+    EXPECT_EQ(roles.size(), 3u);
+    EXPECT_EQ(cloths.size(), 3u);
+    // A served and a refused customer leave their records under the first two slots.
+    RoleArmature* served = hall->getCustomers()[0];
+    RoleArmature* refused = hall->getCustomers()[1];
+    Player::getInstance()->setCurrentRole(served);
+    Player::getInstance()->setBonusCoin(45);
+    post("ENotify_FinishJob");
+    EXPECT_EQ(storedText(SAVE_ID_STRING_ROLE1_DATA),
+              "{" + std::to_string(served->getRole()->getID()) + ",45}");
+    EXPECT_EQ(Player::getInstance()->getCurrentRole(), nullptr);
+    Player::getInstance()->setCurrentRole(refused);
+    post("ENotify_DenyJob");
+    EXPECT_EQ(storedText(SAVE_ID_STRING_ROLE2_DATA),
+              "{" + std::to_string(refused->getRole()->getID()) + ", 0}");
+    EXPECT_EQ(hall->getJobCount(), 2);
+    EXPECT_EQ(hall->getPhase(), HALL_PHASE_OPEN);
+    expectMissingOrderIcons();
 }
 
 TEST_F(HallFormTest, CustomerCountOfADamagedTableIsClampedToOneToFour) {
