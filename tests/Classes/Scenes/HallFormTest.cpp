@@ -364,6 +364,30 @@ TEST_F(HallFormTest, OpenShopLetsTheDaysCustomersInEveryTenSecondsWithGarmentOrd
     expectMissingOrderIcons();
 }
 
+TEST_F(HallFormTest, ReenteringTheHallFinishesWalksAndSpawnsAgain) {
+    HallForm* hall = enterHall();
+    engine::RefPtr<HallForm> keep(hall);
+    TaskModel* task = ItemList::getInstance()->getTaskByID(1);
+    task->setCustomCount(2);
+    task->setIsShowExpress(false);
+    clockIn();
+    mopTheFloor();
+    runSeconds(1.1f);
+    postJob(HALL_JOB_SHOW_WINDOW);
+    runSeconds(1.5f);
+    tap(widget(hall->getCard(), "Img_Close"));
+    runSeconds(0.6f);
+    ASSERT_EQ(hall->getCustomers().size(), 1u);
+    EXPECT_EQ(hall->getCustomers()[0]->getRoleStatus(), ROLE_STATUS_WALKING);
+    hall->removeFromParentAndCleanup(true);
+    scene()->addChild(hall);
+    stepFrames(1);
+    EXPECT_EQ(hall->getCustomers()[0]->getRoleStatus(), ROLE_STATUS_IDLE);
+    // The entry's own spawn step lets the second customer in at once.
+    EXPECT_EQ(hall->getCustomers().size(), 2u);
+    expectMissingOrderIcons();
+}
+
 TEST_F(HallFormTest, CustomerCountOfADamagedTableIsClampedToOneToFour) {
     HallForm* hall = enterHall();
     TaskModel* task = ItemList::getInstance()->getTaskByID(1);
