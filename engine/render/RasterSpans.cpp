@@ -144,6 +144,9 @@ void blendOverSpan(uint32_t* dst, const uint32_t* src, int count, uint32_t tint)
     }
 }
 
+// Nearest pieces are at most this long.
+constexpr int NEAREST_PIECE_MAX = 64;
+
 // Nearest samples blended as they are fetched. `Opaque`: they replace the target.
 template <bool Tint, bool Opaque>
 struct NearestOver {
@@ -185,26 +188,25 @@ struct NearestOver {
         if constexpr (Upright) {
             texels += (t >> 16) * width;
         }
-        int i = begin;
-        const int end = begin + count;
-        for (; i + 3 < end; i += 4) {
-            const uint32_t a = at(s, t);
-            const uint32_t b = at(s + ds, t + dt);
-            const uint32_t c = at(s + 2 * ds, t + 2 * dt);
-            const uint32_t d = at(s + 3 * ds, t + 3 * dt);
-            quad(i, Lanes::quadOf(a, b, c, d));
-            s += 4 * ds;
-            t += 4 * dt;
+        // The piece's samples gathered first (the row stays in the first level of cache), then
+        // blended four at a time.
+        uint32_t samples[NEAREST_PIECE_MAX];
+        for (int k = 0; k < count; ++k, s += ds, t += dt) {
+            samples[k] = at(s, t);
         }
-        for (; i < end; ++i, s += ds, t += dt) {
-            one(i, at(s, t));
+        int k = 0;
+        for (; k + 3 < count; k += 4) {
+            quad(begin + k, Lanes::loadQuad(samples + k));
+        }
+        for (; k < count; ++k) {
+            one(begin + k, samples[k]);
         }
     }
 };
 
 // Pieces of a nearest span step in 16.16 for at most this many pixels from an exact start:
 // the rounded step drifts by under 2^-17 texel a pixel.
-constexpr int NEAREST_PIECE = 64;
+constexpr int NEAREST_PIECE = NEAREST_PIECE_MAX;
 // Texel indices up to this keep 16.16 coordinates in an int32.
 constexpr int NEAREST_FAST_MAX_SIDE = 16384;
 
