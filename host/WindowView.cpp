@@ -9,9 +9,18 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/platform/SdlLibrary.h"
 #include "engine/render/FrameRenderer.h"
 
 namespace velunor::host {
+namespace {
+
+// Every call below runs once create() has loaded the library.
+const engine::SdlLibrary& sdl2() {
+    return engine::SdlLibrary::loaded();
+}
+
+}  // namespace
 
 engine::Vec2 FrameFit::windowToFrame(const engine::Vec2& window, const FrameSize& frame) const {
     if (width <= 0.0f || height <= 0.0f) {
@@ -47,15 +56,15 @@ struct WindowView::Sdl {
 
     ~Sdl() {
         if (texture) {
-            SDL_DestroyTexture(texture);
+            sdl2().DestroyTexture(texture);
         }
         if (renderer) {
-            SDL_DestroyRenderer(renderer);
+            sdl2().DestroyRenderer(renderer);
         }
         if (window) {
-            SDL_DestroyWindow(window);
+            sdl2().DestroyWindow(window);
         }
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        sdl2().QuitSubSystem(SDL_INIT_VIDEO);
     }
 };
 
@@ -74,38 +83,43 @@ WindowView* WindowView::create(const std::string& name, const FrameSize& frame,
         error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
         return nullptr;
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = SDL_GetError();
+    const char* loadError = nullptr;
+    if (!engine::SdlLibrary::load(loadError)) {
+        error = loadError;
+        return nullptr;
+    }
+    if (sdl2().InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = sdl2().GetError();
         return nullptr;
     }
     auto sdl = std::make_unique<Sdl>();
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const std::string_view driver = sdl2().GetCurrentVideoDriver();
     if (!driverChosen && (driver == "offscreen" || driver == "dummy")) {
         error = "SDL found no display, only its \"" + std::string(driver) + "\" driver";
         return nullptr;
     }
-    sdl->window = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   frame.width, frame.height, SDL_WINDOW_RESIZABLE);
+    sdl->window = sdl2().CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      frame.width, frame.height, SDL_WINDOW_RESIZABLE);
     if (!sdl->window) {
-        error = SDL_GetError();
+        error = sdl2().GetError();
         return nullptr;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    sdl->renderer = SDL_CreateRenderer(sdl->window, -1, 0);
+    sdl2().SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    sdl->renderer = sdl2().CreateRenderer(sdl->window, -1, 0);
     if (!sdl->renderer) {
-        sdl->renderer = SDL_CreateRenderer(sdl->window, -1, SDL_RENDERER_SOFTWARE);
+        sdl->renderer = sdl2().CreateRenderer(sdl->window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!sdl->renderer) {
-        error = SDL_GetError();
+        error = sdl2().GetError();
         return nullptr;
     }
-    sdl->texture = SDL_CreateTexture(sdl->renderer, SDL_PIXELFORMAT_RGBA32,
-                                     SDL_TEXTUREACCESS_STREAMING, frame.width, frame.height);
+    sdl->texture = sdl2().CreateTexture(sdl->renderer, SDL_PIXELFORMAT_RGBA32,
+                                        SDL_TEXTUREACCESS_STREAMING, frame.width, frame.height);
     if (!sdl->texture) {
-        error = SDL_GetError();
+        error = sdl2().GetError();
         return nullptr;
     }
-    SDL_SetTextureBlendMode(sdl->texture, SDL_BLENDMODE_NONE);
+    sdl2().SetTextureBlendMode(sdl->texture, SDL_BLENDMODE_NONE);
 
     auto* view = new WindowView(name, frame);
     view->sdl_ = std::move(sdl);
@@ -116,7 +130,7 @@ WindowView* WindowView::create(const std::string& name, const FrameSize& frame,
 void WindowView::pollEvents() {
     int windowWidth = 0;
     int windowHeight = 0;
-    SDL_GetWindowSize(sdl_->window, &windowWidth, &windowHeight);
+    sdl2().GetWindowSize(sdl_->window, &windowWidth, &windowHeight);
     const FrameFit fit = fitFrameInWindow(frame_, windowWidth, windowHeight);
     const auto touch = [&](WindowEvent::Kind kind, int x, int y) {
         const engine::Vec2 window(static_cast<float>(x), static_cast<float>(y));
@@ -124,7 +138,7 @@ void WindowView::pollEvents() {
     };
 
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    while (sdl2().PollEvent(&event)) {
         switch (event.type) {
             case SDL_QUIT:
                 closeRequested_ = true;
@@ -174,19 +188,19 @@ std::vector<WindowEvent> WindowView::takeEvents() {
 }
 
 void WindowView::present(const engine::FrameRenderer& frame) {
-    SDL_SetRenderDrawColor(sdl_->renderer, 0, 0, 0, 255);
-    SDL_RenderClear(sdl_->renderer);
+    sdl2().SetRenderDrawColor(sdl_->renderer, 0, 0, 0, 255);
+    sdl2().RenderClear(sdl_->renderer);
     if (frame.getWidth() == frame_.width && frame.getHeight() == frame_.height) {
-        SDL_UpdateTexture(sdl_->texture, nullptr, frame.getPixels().data(), frame_.width * 4);
+        sdl2().UpdateTexture(sdl_->texture, nullptr, frame.getPixels().data(), frame_.width * 4);
         int outputWidth = 0;
         int outputHeight = 0;
-        SDL_GetRendererOutputSize(sdl_->renderer, &outputWidth, &outputHeight);
+        sdl2().GetRendererOutputSize(sdl_->renderer, &outputWidth, &outputHeight);
         const FrameFit fit = fitFrameInWindow(frame_, outputWidth, outputHeight);
         const SDL_FRect target{fit.x, fit.y, fit.width, fit.height};
-        SDL_RenderCopyExF(sdl_->renderer, sdl_->texture, nullptr, &target, 0.0, nullptr,
-                          SDL_FLIP_VERTICAL);
+        sdl2().RenderCopyExF(sdl_->renderer, sdl_->texture, nullptr, &target, 0.0, nullptr,
+                             SDL_FLIP_VERTICAL);
     }
-    SDL_RenderPresent(sdl_->renderer);
+    sdl2().RenderPresent(sdl_->renderer);
 }
 
 }  // namespace velunor::host

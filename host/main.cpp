@@ -1,7 +1,5 @@
 // `velunor`: the desktop host. Reads the command line, sets the engine up, loads and launches
 // the game, and runs it in a window or headless (see `velunor --help`).
-#include <SDL.h>
-
 #include <iostream>
 #include <string>
 #include <variant>
@@ -11,6 +9,7 @@
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
+#include "engine/platform/SdlLibrary.h"
 #include "engine/scene/GLView.h"
 #include "host/HeadlessLoop.h"
 #include "host/HostOptions.h"
@@ -99,6 +98,9 @@ int main(int argc, char** argv) {
     }
 
     const int status = run(std::move(options), std::move(script));
-    SDL_Quit();
+    // Only a window or a sound device loaded SDL.
+    if (const engine::SdlLibrary* sdl = engine::SdlLibrary::ifLoaded()) {
+        sdl->Quit();
+    }
     return status;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioFileData.h"
 #include "engine/base/Log.h"
+#include "engine/platform/SdlLibrary.h"
 
 namespace engine {
 namespace {
@@ -13,11 +14,16 @@ namespace {
 constexpr const char* TAG = "audio";
 constexpr int OUTPUT_RATE = 44100;
 
+// Every call below runs once create() has loaded the library.
+const SdlLibrary& sdl2() {
+    return SdlLibrary::loaded();
+}
+
 // Holds the device's lock, so the device thread is not inside `fill` meanwhile.
 class DeviceLock {
   public:
-    explicit DeviceLock(uint32_t device) : device_(device) { SDL_LockAudioDevice(device_); }
-    ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+    explicit DeviceLock(uint32_t device) : device_(device) { sdl2().LockAudioDevice(device_); }
+    ~DeviceLock() { sdl2().UnlockAudioDevice(device_); }
     DeviceLock(const DeviceLock&) = delete;
     DeviceLock& operator=(const DeviceLock&) = delete;
 
@@ -28,8 +34,13 @@ class DeviceLock {
 }  // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::create() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        logWarning(TAG, "no sound: SDL audio does not start: %s", SDL_GetError());
+    const char* loadError = nullptr;
+    if (!SdlLibrary::load(loadError)) {
+        logWarning(TAG, "no sound: %s", loadError);
+        return nullptr;
+    }
+    if (sdl2().InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        logWarning(TAG, "no sound: SDL audio does not start: %s", sdl2().GetError());
         return nullptr;
     }
     std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend(0, OUTPUT_RATE));
@@ -42,14 +53,14 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::create() {
     wanted.userdata = backend.get();
     SDL_AudioSpec obtained{};
     // No changes allowed: SDL converts to whatever the device really takes.
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    const SDL_AudioDeviceID device = sdl2().OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (device == 0) {
-        logWarning(TAG, "no sound: no audio device opens: %s", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        logWarning(TAG, "no sound: no audio device opens: %s", sdl2().GetError());
+        sdl2().QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     backend->device_ = device;
-    SDL_PauseAudioDevice(device, 0);
+    sdl2().PauseAudioDevice(device, 0);
     return backend;
 }
 
@@ -58,8 +69,8 @@ SdlAudioBackend::SdlAudioBackend(uint32_t device, int outputRate)
 
 SdlAudioBackend::~SdlAudioBackend() {
     if (device_ != 0) {
-        SDL_CloseAudioDevice(device_);
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl2().CloseAudioDevice(device_);
+        sdl2().QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
 
