@@ -2,6 +2,8 @@
 // particle and font they name loads without a single warning.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "GameTestFixture.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/ParticleSystem.h"
@@ -44,6 +46,11 @@ TEST_F(PopupContentTest, LayoutsHaveTheWidgetsTheCodeLooksFor) {
         {"ui/UI_Welldone.csb",
          {"Img_Center", "Panel_Board", "Panel_Board_Top", "Panel_Board_Bottom", "Img_Title",
           "Img_Title_Light", "Img_Close", "Txt_Local"}},
+        {"ui/UI_DailyStastic.csb",
+         {"Panel_Game", "Img_Center", "Panel_Spine", "Panel_Content", "Img_Item_1", "Img_Item_2",
+          "Img_Item_3", "Img_Item_4", "Img_Icon", "Txt_Coins", "Img_Title", "Img_Close",
+          "Txt_Local"}},
+        {"ui/UI_Night.csb", {}},
         {"ui/UI_Guide.csb", {}},
         {"ui/Ani_Hand.csb", {"Img_Hand"}},
         {"ui/Ani_Indicator.csb", {"Img_Indicator"}},
@@ -99,6 +106,35 @@ TEST_F(PopupContentTest, PraiseSkeletonsHaveTheThreeAnimationsInBothLanguages) {
             EXPECT_NE(skeleton->setAnimation(0, animation, false), nullptr) << animation;
             skeleton->update(0.3f);
             draw(skeleton);
+        }
+    }
+}
+
+TEST_F(PopupContentTest, StatisticsRowsEachHoldAnIconAndCoinsAndEveryRoleHasItsHead) {
+    engine::ui::Widget* root = engine::ui::LayoutLoader::load("ui/UI_DailyStastic.csb");
+    ASSERT_NE(root, nullptr);
+    for (int n = 1; n <= 4; ++n) {
+        engine::ui::Widget* row =
+            engine::ui::findWidgetByName(root, "Img_Item_" + std::to_string(n));
+        ASSERT_NE(row, nullptr) << n;
+        EXPECT_NE(engine::ui::findWidgetByName(row, "Img_Icon"), nullptr) << n;
+        EXPECT_NE(engine::ui::findWidgetByName(row, "Txt_Coins"), nullptr) << n;
+    }
+    for (int role = 0; role <= 5; ++role) {
+        const std::string head = "imgs/role/ui_head_" + std::to_string(role) + ".png";
+        EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(head)) << head;
+    }
+}
+
+TEST_F(PopupContentTest, NightSkeletonHasBothAnimations) {
+    auto* night = engine::SkeletonAnimation::create("skeleton/night/fangzi.json",
+                                                    "skeleton/night/fangzi.atlas", 1.0f);
+    ASSERT_NE(night, nullptr);
+    for (const char* animation : {"heizhuanbai", "baizhuanhei"}) {
+        EXPECT_NE(night->setAnimation(0, animation, false), nullptr) << animation;
+        for (int step = 0; step < 6; ++step) {
+            night->update(0.5f);
+            draw(night);
         }
     }
 }
