@@ -10,3 +10,7 @@ inline constexpr const char* NOTIFY_FINISH_WATCH_VIDEO = "ENotify_Finish_WatchVi
 // A customer passes the shop door on its way: the hall opens and closes the door.
 inline constexpr const char* NOTIFY_OPEN_DOOR = "ENotify_OpenDoor";
 inline constexpr const char* NOTIFY_CLOSE_DOOR = "ENotify_CloseDoor";
+// Coins or unlocks changed: screens with lock badges and the navigation menu redraw.
+inline constexpr const char* NOTIFY_REFRESH = "ENotify_Refresh";
+// A paid order (no payload), or a finished chore or the closing match game (a HALL_JOB code).
+inline constexpr const char* NOTIFY_FINISH_JOB = "ENotify_FinishJob";

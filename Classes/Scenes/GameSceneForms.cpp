@@ -8,6 +8,7 @@
 #include "Common/SoundManage.h"
 #include "GUI/Base/Form.h"
 #include "GUI/Common/UIGuideForm.h"
+#include "GUI/Form/CheckOutForm.h"
 #include "Scenes/Hall/HallForm.h"
 #include "engine/base/Assert.h"
 
@@ -39,7 +40,7 @@ constexpr FormClass CLASSES[] = {
     {WINDOW_ID_BUTTON,       "ButtonForm",      nullptr},
     {WINDOW_ID_IRONING,      "IroningForm",     nullptr},
     {WINDOW_ID_DECORATION,   "DecorationForm",  nullptr},
-    {WINDOW_ID_CHECK_OUT,    "CheckOutForm",    nullptr},
+    {WINDOW_ID_CHECK_OUT,    "CheckOutForm",    &constructForm<CheckOutForm>},
     {WINDOW_ID_ACTOR_AVATAR, "ActorAvatarForm", nullptr},
     {WINDOW_ID_SHOW_WINDOW,  "ShowWindowForm",  nullptr},
     {WINDOW_ID_TIDY_ROOM,    "TidyRoomForm",    nullptr},

@@ -20,6 +20,7 @@
 #include "Entity/RecordReader.h"
 #include "Entity/SoundList.h"
 #include "GUI/Common/RoleArmature.h"
+#include "GUI/Form/CheckOutForm.h"
 #include "GUI/Form/HomeForm.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -70,6 +71,29 @@ const struct {
     {"Image_Dialog", engine::ui::WidgetKind::ImageView, ""},
     {"Image_Cloth", engine::ui::WidgetKind::ImageView, "Image_Dialog"},
 };
+// The widgets the cash register looks up, with the widget each must sit inside (empty: anywhere).
+const struct {
+    const char* name;
+    engine::ui::WidgetKind kind;
+    const char* inside;
+} REGISTER_WIDGETS[] = {
+    {"Img_Bg", engine::ui::WidgetKind::ImageView, ""},
+    {"Img_Bag", engine::ui::WidgetKind::ImageView, ""},
+    {"Img_Ticket", engine::ui::WidgetKind::ImageView, ""},
+    {"Text_Price", engine::ui::WidgetKind::TextAtlas, ""},
+    {"Img_Desk", engine::ui::WidgetKind::ImageView, ""},
+    {"Image_Flower_R", engine::ui::WidgetKind::ImageView, ""},
+    {"Img_NextStep", engine::ui::WidgetKind::ImageView, ""},
+    {"Img_HeroStand", engine::ui::WidgetKind::ImageView, ""},
+    {"Panel_Hero_Block", engine::ui::WidgetKind::Layout, "Img_HeroStand"},
+    {"Img_Checker", engine::ui::WidgetKind::ImageView, ""},
+    {"Panel_Box", engine::ui::WidgetKind::Layout, ""},
+    {"Panel_Paper", engine::ui::WidgetKind::Layout, "Panel_Box"},
+    {"Panel_Coin", engine::ui::WidgetKind::Layout, "Panel_Box"},
+};
+// The register's animations, in the order it plays them.
+const char* const REGISTER_ANIMATIONS[] = {CheckOutForm::ANI_IDLE, CheckOutForm::ANI_OPEN,
+                                           CheckOutForm::ANI_CLOSE, CheckOutForm::ANI_PRINT};
 const int MESSAGE_IDS[] = {1, 3, 4, 5, 8, 9, 10, 11, 15};
 const int SOUND_IDS[] = {1,  3,  4,  5,  6,  7,  8,  11, 14, 15, 16,   18,   19,  21,
                          22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32,   36,   37,  38,
@@ -183,6 +207,7 @@ class Checker {
         checkHallLayouts();
         checkHallSkeletons();
         checkHomeScreen();
+        checkCashRegister();
         checkUnlockKeys();
         checkDuplicateIds();
         return problems_;
@@ -601,6 +626,74 @@ class Checker {
         }
         if (!engine::FileUtils::getInstance()->isFileExist(RoleArmature::EXPRESS_ICON)) {
             report(file, "the parcel icon \"%s\" is missing", RoleArmature::EXPRESS_ICON);
+        }
+    }
+
+    // The register's layout has every widget it looks up, three slots in each compartment and
+    // four bills and four coins; its skeleton has every animation it plays.
+    void checkCashRegister() {
+        const char* file = CheckOutForm::LAYOUT_FILE;
+        if (const auto layout = layoutOf(file)) {
+            for (const auto& widget : REGISTER_WIDGETS) {
+                const engine::ui::NodeDescription* within = &layout->root;
+                if (*widget.inside != '\0' &&
+                    (within = findNode(layout->root, widget.inside)) == nullptr) {
+                    continue;  // reported as missing itself
+                }
+                const engine::ui::NodeDescription* found = findNode(*within, widget.name);
+                if (found == nullptr) {
+                    report(file, "no widget \"%s\"%s%s", widget.name, *widget.inside ? " in " : "",
+                           widget.inside);
+                } else if (found->kind != widget.kind) {
+                    report(file, "widget \"%s\" is of the wrong kind", widget.name);
+                }
+            }
+            auto requireDots = [&](const std::string& panel, int count) {
+                const engine::ui::NodeDescription* within = findNode(layout->root, panel);
+                if (within == nullptr) {
+                    report(file, "no widget \"%s\"", panel.c_str());
+                    return;
+                }
+                for (int n = 1; n <= count; ++n) {
+                    const std::string dot = "Img_Dot" + std::to_string(n);
+                    const engine::ui::NodeDescription* found = findNode(*within, dot);
+                    if (found == nullptr || found->kind != engine::ui::WidgetKind::ImageView) {
+                        report(file, "no image \"%s\" in \"%s\"", dot.c_str(), panel.c_str());
+                    }
+                }
+            };
+            for (int box = 1; box <= CheckOutForm::BOX_COUNT; ++box) {
+                requireDots("Panel_Box_" + std::to_string(box), CheckOutForm::SLOTS_PER_BOX);
+            }
+            requireDots("Panel_Paper", CheckOutForm::PIECES_PER_KIND);
+            requireDots("Panel_Coin", CheckOutForm::PIECES_PER_KIND);
+        }
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        for (int kind = 0; kind < CheckOutForm::BOX_COUNT; ++kind) {
+            if (!files->isFileExist(CheckOutForm::moneyImage(kind))) {
+                report(file, "the money picture \"%s\" is missing", CheckOutForm::moneyImage(kind));
+            }
+        }
+        const char* json = CheckOutForm::REGISTER_JSON;
+        const char* atlasFile = CheckOutForm::REGISTER_ATLAS;
+        if (!files->isFileExist(json) || !files->isFileExist(atlasFile)) {
+            report(json, "the register's skeleton or its atlas \"%s\" is missing", atlasFile);
+            return;
+        }
+        auto atlas = engine::TextureAtlas::parse(files->getStringFromFile(atlasFile), atlasFile);
+        auto skeleton =
+            engine::SkeletonData::parse(files->getStringFromFile(json), atlas, 1.0f, json);
+        if (skeleton == nullptr) {
+            report(json, "not a skeleton");
+            return;
+        }
+        for (const char* name : REGISTER_ANIMATIONS) {
+            const engine::AnimationData* animation = skeleton->findAnimation(name);
+            if (animation == nullptr) {
+                report(json, "no animation \"%s\"", name);
+            } else if (animation->duration <= 0.0f) {
+                report(json, "animation \"%s\" lasts no time", name);
+            }
         }
     }
 

@@ -32,14 +32,14 @@ class ContentCheckTest : public GameTestFixture {
             writeContent("config/" + entry.path().filename().string(), text.str());
         }
         // The hall's path dots, the customers' bubble and skeletons, the hall's layouts and its
-        // skeletons, the home screen.
+        // skeletons, the home screen, the cash register.
         const std::filesystem::path res = VELUNOR_RES_DIR;
         for (const char* item :
              {"ui/UI_Hall_Path.csb", "ui/UI_Role_Dialog.csb", "skeleton/role",
               "imgs/hall/icon_express.png", "ui/UI_Hall.csb", "ui/UI_CheckIn.csb",
               "ui/UI_Hall_NewDay.csb", "ui/Node_Avatar.csb", "skeleton/hall", "skeleton/tips",
-              "skeleton/checkin", "skeleton/menpai", "ui/UI_Home.csb", "skeleton/home",
-              "imgs/home"}) {
+              "skeleton/checkin", "skeleton/menpai", "ui/UI_Home.csb", "skeleton/home", "imgs/home",
+              "ui/UI_Checkout.csb", "skeleton/shouyin", "imgs/checkout"}) {
             const std::filesystem::path copy = std::filesystem::path(contentFolder()) / item;
             std::filesystem::create_directories(copy.parent_path());
             std::filesystem::copy(res / item, copy, std::filesystem::copy_options::recursive);
@@ -236,6 +236,24 @@ TEST_F(ContentCheckTest, ReportsTheHomeScreensMissingWidgetsSkeletonsAndAnimatio
     EXPECT_NE(report.find("the background \"imgs/home/ui_homeBg.jpg\" is missing"),
               std::string::npos);
     EXPECT_EQ(report.find("skeleton/home/start.json"), std::string::npos);
+}
+
+TEST_F(ContentCheckTest, ReportsTheCashRegistersMissingWidgetsSlotsMoneyAndAnimations) {
+    replaceInContent("ui/UI_Checkout.csb", "\"Panel_Hero_Block\"", "\"Panel_Hero\"");
+    replaceInContent("ui/UI_Checkout.csb", "\"Panel_Box_3\"", "\"Panel_Box_33\"");
+    replaceInContent("skeleton/shouyin/shouyinji.json", "\"animation_shouyinji_dapiao\"",
+                     "\"animation_dapiao\"");
+    removeContent("imgs/checkout/ani_casher_coin2.png");
+    const std::string report = problems();
+    for (const char* problem :
+         {"\"ui/UI_Checkout.csb\": no widget \"Panel_Hero_Block\" in Img_HeroStand",
+          "\"ui/UI_Checkout.csb\": no widget \"Panel_Box_3\"",
+          "\"ui/UI_Checkout.csb\": the money picture \"imgs/checkout/ani_casher_coin2.png\" is "
+          "missing",
+          "\"skeleton/shouyin/shouyinji.json\": no animation \"animation_shouyinji_dapiao\""}) {
+        EXPECT_NE(report.find(problem), std::string::npos) << problem << "\n" << report;
+    }
+    EXPECT_EQ(report.find("Panel_Paper"), std::string::npos);
 }
 
 TEST_F(ContentCheckTest, ReportsMissingTablesDuplicateIdsAndMistypedFields) {
