@@ -1,4 +1,4 @@
-// UTF-8 <-> UTF-16, for text that crosses into Java (whose strings are UTF-16).
+// UTF-8 <-> UTF-16 for text that crosses into Java (whose strings are UTF-16), and UTF-8 encoding.
 #pragma once
 
 #include <string>
@@ -11,5 +11,7 @@ namespace engine {
 std::u16string utf8ToUtf16(std::string_view utf8);
 // An unpaired surrogate becomes U+FFFD.
 std::string utf16ToUtf8(std::u16string_view utf16);
+// Appends one code point (at most U+10FFFF) as one to four bytes.
+void appendUtf8(std::string& out, char32_t code);
 
 }  // namespace engine
