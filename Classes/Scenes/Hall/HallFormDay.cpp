@@ -16,14 +16,17 @@
 #include "GUI/Base/UIManager.h"
 #include "GUI/Common/RoleArmature.h"
 #include "GUI/Common/UIGuideForm.h"
+#include "GUI/Form/StasticForm.h"
 #include "SDK/VexoSDK.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/Hall/HallForm.h"
+#include "Scenes/NightScene.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Transition.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutLoader.h"
@@ -49,6 +52,7 @@ constexpr int LAST_PLANNED_DAY = 5;
 constexpr float CHECK_IN_DELAY = 0.5f;
 constexpr float CLOSING_DELAY = 2.0f;
 constexpr float FINAL_STEP_DELAY = 0.5f;
+constexpr float NIGHT_FADE_SECONDS = 1.0f;
 
 UIGuideForm* guide() {
     return dynamic_cast<UIGuideForm*>(UIManager::getInstance()->findForm(WINDOW_ID_GUIDE));
@@ -590,9 +594,21 @@ void HallForm::closingStep() {
 }
 
 void HallForm::showStatsticForm() {
-    // The day's statistics popup is not in the game yet: the day goes on to the check-out card.
-    engine::logInfo("hall", "hall: the statistics popup is not built yet; on to the check-out");
-    showCheckOutLayer();
+    // The board lives on the game scene; without one (or without the board) the day still has to
+    // end, so it goes straight on to the check-out card.
+    StasticForm* board =
+        GameScene::getRunningGameScene() != nullptr ? StasticForm::create() : nullptr;
+    if (board == nullptr) {
+        showCheckOutLayer();
+        return;
+    }
+    engine::WeakRef<HallForm> hall(this);
+    board->setCallfunc([hall] {
+        if (HallForm* alive = hall.get()) {
+            alive->showCheckOutLayer();
+        }
+    });
+    board->show();
 }
 
 void HallForm::finishOneDay(engine::Ref* /*sender*/) {
@@ -608,9 +624,11 @@ void HallForm::finishOneDay(engine::Ref* /*sender*/) {
     Player::getInstance()->reset();
     delayDayStep(FINAL_STEP_DELAY, [] {
         store()->flush();
-        // The night scene is not in the game yet: the next day starts in a fresh game scene.
-        engine::logInfo("hall", "hall: the night scene is not built yet; the next day begins");
-        if (GameScene* next = GameScene::scene()) {
+        if (NightScene* night = NightScene::scene()) {
+            engine::Director::getInstance()->replaceScene(
+                engine::TransitionFade::create(NIGHT_FADE_SECONDS, night));
+        } else if (GameScene* next = GameScene::scene()) {
+            // Without the night the next day still starts.
             engine::Director::getInstance()->replaceScene(next);
         }
     });

@@ -24,6 +24,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Text.h"
@@ -298,6 +299,7 @@ TEST_F(HallFormTest, LastJobClosesTheShopAndTheDayEndsWithItsRecordsCleared) {
     ASSERT_EQ(hall->getSigns().size(), 1u);
     EXPECT_EQ(hall->getSigns().front()->getTag(), HALL_JOB_MATCH_GAME);
     postJob(HALL_JOB_MATCH_GAME);
+    // The statistics board needs the game scene, which this hall has not: on to the card.
     ASSERT_NE(hall->getCard(), nullptr);
     auto* checkIn = dynamic_cast<engine::ui::Text*>(widget(hall->getCard(), "Label_CheckIn_Time"));
     EXPECT_TRUE(checkIn->isVisible());
@@ -311,6 +313,10 @@ TEST_F(HallFormTest, LastJobClosesTheShopAndTheDayEndsWithItsRecordsCleared) {
     EXPECT_EQ(storedText(SAVE_ID_STRING_ROLE1_DATA), "");
     EXPECT_NE(storedText(SAVE_ID_STRING_CHECKOUT_TIME), "");
     expectMissingOrderIcons();
+    // The day ends in the night, which empties the clock texts and leads on to the next day.
+    runSeconds(2.0f);
+    EXPECT_NE(engine::Director::getInstance()->getRunningScene(), scene());
+    EXPECT_EQ(storedText(SAVE_ID_STRING_CHECKOUT_TIME), "");
 }
 
 TEST_F(HallFormTest, OpenShopLetsTheDaysCustomersInEveryTenSecondsWithGarmentOrders) {
