@@ -14,3 +14,11 @@ inline constexpr const char* NOTIFY_CLOSE_DOOR = "ENotify_CloseDoor";
 inline constexpr const char* NOTIFY_REFRESH = "ENotify_Refresh";
 // A paid order (no payload), or a finished chore or the closing match game (a HALL_JOB code).
 inline constexpr const char* NOTIFY_FINISH_JOB = "ENotify_FinishJob";
+// Open the free-coins popup.
+inline constexpr const char* NOTIFY_SHOW_SHOP_FORM = "ENotify_ShowShopForm";
+// Open the screenshot screen.
+inline constexpr const char* NOTIFY_CAPTURE_PHOTO = "ENotify_CapturePhoto";
+// A reward of the offer wall; the payload is an engine::Integer of coins.
+inline constexpr const char* NOTIFY_OFFER_WALL_REWARD = "ENotify_OfferWall_Reward";
+// An arcade started from the navigation menu has ended.
+inline constexpr const char* NOTIFY_RESTORE_AFTER_MINI_GAME = "Enum_Restore_AfterMiniGame";

@@ -66,13 +66,22 @@ void SoundManage::stopSound() {
 }
 
 void SoundManage::stopSound(int id) {
-    if (soundOn_) {
-        if (auto found = loopedEffects_.find(id); found != loopedEffects_.end()) {
+    if (auto found = loopedEffects_.find(id); found != loopedEffects_.end()) {
+        if (soundOn_) {
             audio().stopEffect(found->second);
-            loopedEffects_.erase(found);
         }
+        loopedEffects_.erase(found);
+    }
+    // A loop stopped here is not wanted back when the switch goes on again.
+    if (rememberedId_ == id) {
+        forgetRememberedLoop();
     }
     audio().stopAllEffects();
+}
+
+void SoundManage::forgetRememberedLoop() {
+    rememberedHandle_ = 0;
+    rememberedLoop_ = false;
 }
 
 void SoundManage::stopAllSound() {
@@ -80,6 +89,10 @@ void SoundManage::stopAllSound() {
         audio().stopEffect(handle);
     }
     loopedEffects_.clear();
+    // Every loop is stopped for good: none comes back when the switch goes on again.
+    if (rememberedLoop_) {
+        forgetRememberedLoop();
+    }
     audio().stopAllEffects();
 }
 

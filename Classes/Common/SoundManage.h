@@ -41,10 +41,11 @@ class SoundManage : public vexo::Singleton<SoundManage, engine::Ref> {
     void playSound(int id, bool remember = false, bool loop = false);
     // Stops the remembered effect and forgets it, then stops every effect, whatever the switch.
     void stopSound();
-    // Stops the looped effect of id and drops it from the map, then stops every effect.
+    // Stops the looped effect of id and drops it from the map (a remembered loop of id is
+    // forgotten), then stops every effect.
     void stopSound(int id);
-    // Stops every looped effect of the map and empties it, then every effect; the remembered
-    // effect stays remembered.
+    // Stops every looped effect of the map and empties it, then every effect; a remembered loop
+    // is forgotten, a remembered single effect stays remembered.
     void stopAllSound();
 
     // Off stops the music and every effect. On (from off) starts the home music (default scene
@@ -66,6 +67,8 @@ class SoundManage : public vexo::Singleton<SoundManage, engine::Ref> {
     ~SoundManage() override = default;
 
   private:
+    void forgetRememberedLoop();
+
     bool soundOn_ = true;
     // The remembered effect: set by a remembered playSound, forgotten by stopSound(). A loop
     // flag that is still set is the loop a screen wants back when the switch goes on.

@@ -4,6 +4,7 @@
 #include "Common/SoundManage.h"
 #include "GUI/Base/Form.h"
 #include "GUI/Common/UIGuideForm.h"
+#include "GUI/Form/NavMenuForm.h"
 #include "SDK/VexoSDK.h"
 #include "Scenes/GameLoadingScene.h"
 #include "Scenes/GameSceneForms.h"
@@ -151,14 +152,49 @@ Form* GameScene::buildWorkScreen(const WorkScreenRow& row) {
     return buildForm(row.id);
 }
 
-// The navigation menu is not in the game yet (navMenu_ stays null). Once it is, the row's ad
-// panel (row.adPanel: showAdPanelWith(0 or 1) or hideAdPanel) is set here, before the screen is
-// added, and its mode (row.menu: showHallMenu, showGameMenu or showNoneMenu), coin board
-// (row.coinBoard: showCoinBoard) and second hiding of the ad panel (row.hideAdPanelAgain) in
-// applyMenu, after it.
-void GameScene::applyAdPanel(const WorkScreenRow& /*row*/) {}
+// The ad panel is placed before the screen is added, the menu mode and the coin board after it.
+// A stand-in menu of a test is no NavMenuForm and is left alone.
+void GameScene::applyAdPanel(const WorkScreenRow& row) {
+    auto* menu = dynamic_cast<NavMenuForm*>(navMenu_.get());
+    if (menu == nullptr) {
+        return;
+    }
+    switch (row.adPanel) {
+        case WorkAdPanel::Mode0:
+            menu->showAdPanelWith(0);
+            break;
+        case WorkAdPanel::Mode1:
+            menu->showAdPanelWith(1);
+            break;
+        case WorkAdPanel::Hidden:
+            menu->hideAdPanel();
+            break;
+    }
+}
 
-void GameScene::applyMenu(const WorkScreenRow& /*row*/) {}
+void GameScene::applyMenu(const WorkScreenRow& row) {
+    auto* menu = dynamic_cast<NavMenuForm*>(navMenu_.get());
+    if (menu == nullptr) {
+        return;
+    }
+    switch (row.menu) {
+        case WorkMenu::Hall:
+            menu->showHallMenu();
+            break;
+        case WorkMenu::Game:
+            menu->showGameMenu();
+            break;
+        case WorkMenu::None:
+            menu->showNoneMenu();
+            break;
+    }
+    if (row.coinBoard) {
+        menu->showCoinBoard();
+    }
+    if (row.hideAdPanelAgain) {
+        menu->hideAdPanel();
+    }
+}
 
 // Every hint of the overlay goes; a stand-in overlay of a test has none.
 void GameScene::hideAllHints() {

@@ -9,6 +9,7 @@
 #include "GUI/Base/Form.h"
 #include "GUI/Common/UIGuideForm.h"
 #include "GUI/Form/CheckOutForm.h"
+#include "GUI/Form/NavMenuForm.h"
 #include "Scenes/Hall/HallForm.h"
 #include "engine/base/Assert.h"
 
@@ -31,7 +32,7 @@ struct FormClass {
 // clang-format off
 constexpr FormClass CLASSES[] = {
     {WINDOW_ID_GUIDE,        "UIGuideForm",     &constructForm<UIGuideForm>},
-    {WINDOW_ID_NAV_MENU,     "NavMenuForm",     nullptr},
+    {WINDOW_ID_NAV_MENU,     "NavMenuForm",     &constructForm<NavMenuForm>},
     {WINDOW_ID_HALL,         "HallForm",        &constructForm<HallForm>},
     {WINDOW_ID_MEASUREMENT,  "MeasurementForm", nullptr},
     {WINDOW_ID_LINE,         "LineForm",        nullptr},

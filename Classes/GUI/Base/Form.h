@@ -103,6 +103,26 @@ class Form : public engine::Layer {
     void showBanner();
     void hideBanner();
     void showPopAD();
+    // Remembers key and offers the video in the message box; its answer plays the video when
+    // one is ready, else shows that there is none. button is the pressed widget (unused).
+    void playVideo(const std::string& key, engine::Ref* button);
+    // "ENotify_OfferWall_Reward" (nothing posts it yet): offerWallReward pays the coins.
+    void addOfferWallListener();
+    void removeOfferWallListener();
+    // Adds an engine integer above 0 to the coins and shows the reward 0.5 s later; any other
+    // payload is ignored with one line.
+    virtual void offerWallReward(engine::Ref* sender);
+
+    // ---- Arcade ---------------------------------------------------------------------------
+    // Installs the shop's hooks into the arcade, stops music and effects and pushes the
+    // arcade's scene. When it ends: a win pays 50 coins and shows the reward 1.0 s after the
+    // shop runs again; done runs 0.1 s after it, whatever the result. This form stays alive
+    // underneath (the delays run on it).
+    void playMiniGame(bool showAdLeaveGame, std::function<void()> done);
+    static constexpr int ARCADE_WIN_COINS = 50;
+    static constexpr float ARCADE_REWARD_DELAY = 1.0f;
+    static constexpr float ARCADE_DONE_DELAY = 0.1f;
+    static constexpr int REWARD_POPUP_Z = 10;
 
     // ---- Widget look-up -------------------------------------------------------------------
     // Depth-first under root (root included); null when absent.

@@ -172,6 +172,41 @@ TEST_F(SoundManageTest, ScreenChangeWithSoundOffForgetsTheRememberedLoop) {
     EXPECT_TRUE(musicPlays("music/home.ogg"));
 }
 
+// A loop stopped on purpose stays stopped: switching the sound off and on (the menu's switch)
+// never brings it back, whether the switch was on or off when it was stopped.
+TEST_F(SoundManageTest, LoopStoppedByIdOrByStopAllIsNotReplayedBySwitchingOnAgain) {
+    const struct {
+        const char* name;
+        bool offFirst;
+        void (*stop)(SoundManage*);
+    } cases[] = {
+        {"stopAllSound", false, [](SoundManage* s) { s->stopAllSound(); }},
+        {"stopAllSound while off", true, [](SoundManage* s) { s->stopAllSound(); }},
+        {"stopSound(id)", false, [](SoundManage* s) { s->stopSound(15); }},
+        {"stopSound(id) while off", true, [](SoundManage* s) { s->stopSound(15); }},
+    };
+    for (const auto& c : cases) {
+        SoundManage* sound = SoundManage::getInstance();
+        sound->setSoundOn(true);
+        sound->playSound(15, true, true);
+        ASSERT_EQ(liveFiles(), std::vector<std::string>{"sfx/tape.ogg"}) << c.name;
+        if (c.offFirst) {
+            sound->setSoundOn(false);
+        }
+        c.stop(sound);
+        sound->setSoundOn(false);
+        sound->setSoundOn(true);
+        EXPECT_TRUE(liveFiles().empty()) << c.name;
+    }
+    // Another id's stop keeps the remembered loop wanted.
+    SoundManage* sound = SoundManage::getInstance();
+    sound->playSound(15, true, true);
+    sound->stopSound(16);
+    sound->setSoundOn(false);
+    sound->setSoundOn(true);
+    EXPECT_EQ(liveFiles(), std::vector<std::string>{"sfx/tape.ogg"});
+}
+
 TEST_F(SoundManageTest, StopSoundForgetsTheRememberedEffectWithSoundOn) {
     SoundManage* sound = SoundManage::getInstance();
     sound->playSound(15, true, true);
