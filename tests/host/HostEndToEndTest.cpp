@@ -127,7 +127,7 @@ TEST_F(HostEndToEnd, ScriptsSeeTheGamesLogAndWidgetsAsTheyComeAndGo) {
                                         "tap-widget Panel_Start\n"
                                         "wait-widget Panel_Guide 20\n"
                                         "wait-no-widget Panel_Loading 1\n"
-                                        "expect-log game scene\n"
+                                        "expect-log interstitial ad shown\n"
                                         "expect-store SAVE_ID_INT_GAME_DAYS 1\n")});
     EXPECT_EQ(passes.status, 0) << passes.err;
 
