@@ -46,7 +46,9 @@ class CheckOutFormTest : public GameSceneTestFixture {
         GameSceneTestFixture::SetUp();
         useGameContent();
         SoundManage::getInstance()->setSoundOn(false);
-        // No menu: the menu takes no back key of its own, so the key reaches the register.
+        // A stand-in menu: the real one answers the register's "ENotify_GoBackMenu" with its
+        // leave-step question, which would take the next back key.
+        standIn(WINDOW_ID_NAV_MENU);
         standIn(WINDOW_ID_HALL);
         answerHost("hasNaiveAd", "()Z", engine::JavaValue(false));
         std::srand(7);
