@@ -44,6 +44,10 @@ engine::test::SoundFiles& soundFiles() {
 StandInForm::StandInForm(WINDOW_ID id, StandInLedger* ledger, Options options)
     : Form(id), ledger_(ledger), options_(options) {
     ++ledger_->constructed[id];
+    // Like the real menu, a stand-in menu leaves the back key to the work screen below it.
+    if (id == WINDOW_ID_NAV_MENU) {
+        setBackKeyEnabled(false);
+    }
 }
 
 StandInForm::~StandInForm() {
