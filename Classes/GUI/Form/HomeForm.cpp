@@ -258,8 +258,9 @@ void HomeForm::onTouchMiniGame(engine::Ref* sender, Widget::TouchEventType type)
         return;
     }
     delayEnableWidget(static_cast<Widget*>(sender), 0.5f);
-    delayExecute(this, MINI_GAME_DELAY,
-                 [] { engine::logInfo("game", "home screen: the arcade is not built yet"); });
+    delayExecute(this, MINI_GAME_DELAY, [this] {
+        playMiniGame(false, [] { SoundManage::getInstance()->playMusic(RES_SOUND_ID_MUSIC_HOME); });
+    });
 }
 
 void HomeForm::onTouchStart(engine::Ref* sender, Widget::TouchEventType type) {

@@ -245,14 +245,17 @@ TEST_F(HomeFormTest, TheBackKeyAsksTheHostToExit) {
     EXPECT_EQ(countHostCallsSince("ExitGame"), 1);
 }
 
-// The arcade is not in the game yet: its image answers with one line after its 0.2 s.
-TEST_F(HomeFormTest, TheArcadeImageWaitsItsDelayAndSaysTheArcadeIsNotThereYet) {
+// The arcade image opens the arcade after its 0.2 s; when the arcade ends the home music plays
+// again on the home screen.
+TEST_F(HomeFormTest, TheArcadeImageOpensTheArcadeAndTheHomeMusicComesBackAfterIt) {
     HomeForm* home = enterHome();
     ASSERT_NE(home, nullptr);
     tap(widget(home, "Img_MiniGame"));
-    EXPECT_FALSE(log_.contains("the arcade is not built yet"));
-    stepSeconds(HomeForm::MINI_GAME_DELAY + 2 * FRAME);
-    EXPECT_EQ(log_.count("the arcade is not built yet"), 1u);
+    markCalls();
+    stepSeconds(HomeForm::MINI_GAME_DELAY - 2 * FRAME);
+    EXPECT_EQ(musicPlayedSince(), std::vector<std::string>{}) << "not before its delay";
+    stepSeconds(4 * FRAME + Form::ARCADE_DONE_DELAY + 0.2f);
+    EXPECT_EQ(musicPlayedSince(), std::vector<std::string>{HOME_MUSIC});
     EXPECT_NE(runningScreen<HomeForm>(), nullptr);
 }
 
