@@ -10,7 +10,7 @@
 #include "GUI/Common/UIGuideForm.h"
 #include "GUI/Form/CheckOutForm.h"
 #include "GUI/Form/NavMenuForm.h"
-#include "Scenes/Hall/HallForm.h"
+#include "GUI/Form/HallForm.h"
 #include "engine/base/Assert.h"
 
 namespace {

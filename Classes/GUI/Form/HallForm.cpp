@@ -1,5 +1,5 @@
 // The hall's screen: its layout, skins, avatar, furniture, door and entering step.
-#include "Scenes/Hall/HallForm.h"
+#include "GUI/Form/HallForm.h"
 
 #include <cmath>
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <set>
 
-#include "../GUI/Common/PopupTestFixture.h"
+#include "../Common/PopupTestFixture.h"
 #include "Common/Player.h"
 #include "Common/SaveManage.h"
 #include "Entity/ItemList.h"
@@ -16,7 +16,7 @@
 #include "GUI/Base/NodeHomeData.h"
 #include "GUI/Common/RepeatSprite.h"
 #include "GUI/Common/RoleArmature.h"
-#include "Scenes/Hall/HallForm.h"
+#include "GUI/Form/HallForm.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/Value.h"

@@ -7,7 +7,7 @@
 #include "GUI/Base/NodeHomeData.h"
 #include "GUI/Base/UIManager.h"
 #include "GUI/Common/UIGuideForm.h"
-#include "Scenes/Hall/HallForm.h"
+#include "GUI/Form/HallForm.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Actions.h"
 

@@ -19,7 +19,7 @@
 #include "GUI/Form/StasticForm.h"
 #include "SDK/VexoSDK.h"
 #include "Scenes/GameScene.h"
-#include "Scenes/Hall/HallForm.h"
+#include "GUI/Form/HallForm.h"
 #include "Scenes/NightScene.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
