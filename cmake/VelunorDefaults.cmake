@@ -1,8 +1,11 @@
 # Compile settings shared by every target of our own: strict warnings, sanitizers on request.
 
 if(VELUNOR_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+  # float-cast-overflow is not part of "undefined": it catches a content number cast to an integer
+  # it does not fit.
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 # The fuzzers: every library carries libFuzzer's coverage hooks and the sanitizers; only the

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/base/ClampedCast.h"
 #include "engine/base/Log.h"
 #include "engine/render/FontFace.h"
 #include "engine/render/PixelMath.h"
@@ -344,7 +345,9 @@ void Label::updateContent() {
 void Label::layoutTrueType() {
     missingGlyphCount_ = 0;
     FontFace* face = FontFace::get(fontFile_);
-    const int px = std::max(1, static_cast<int>(std::lround(fontSize_)));
+    // A size from content may be anything; a glyph taller than the largest texture cannot be
+    // drawn anyway.
+    const int px = std::clamp(clampedCast<int>(std::round(fontSize_)), 1, Texture2D::MAX_SIDE);
     const std::vector<uint32_t> codes = decodeUtf8(text_);
     if (!face) {
         texture_.reset();

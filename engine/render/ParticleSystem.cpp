@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/base/ClampedCast.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
@@ -28,7 +29,8 @@ Color4F readColor(const PlistValue& d, const std::string& prefix, const Color4F&
 }
 
 uint8_t toByte(float v) {
-    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    // std::clamp lets NaN through; the cast turns it into 0.
+    return clampedCast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0 + 0.5);
 }
 
 std::string folderOf(const std::string& path) {
@@ -86,7 +88,7 @@ bool ParticleSystem::initWithDictionary(const PlistValue& d, const std::string& 
         logWarning(TAG, "\"%s\": \"maxParticles\" %g is above %d; %d are used", name.c_str(),
                    static_cast<double>(maxParticles), MAX_PARTICLES, MAX_PARTICLES);
     }
-    setTotalParticles(static_cast<int>(std::min(maxParticles, static_cast<float>(MAX_PARTICLES))));
+    setTotalParticles(clampedCast<int>(std::min(maxParticles, static_cast<float>(MAX_PARTICLES))));
     Settings& s = settings_;
     s.angle = d["angle"].asFloat(s.angle);
     s.angleVar = d["angleVariance"].asFloat();

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/base/ClampedCast.h"
+
 namespace engine {
 
 namespace {
@@ -130,16 +132,7 @@ int PlistValue::asInt(int fallback) const {
     const float value = asFloat(static_cast<float>(fallback));
     // A file may hold any number: beyond the int range it is held at the nearest end, and NaN is
     // no number at all.
-    if (std::isnan(value)) {
-        return fallback;
-    }
-    if (value >= 2147483648.0f) {
-        return std::numeric_limits<int>::max();
-    }
-    if (value < -2147483648.0f) {
-        return std::numeric_limits<int>::min();
-    }
-    return static_cast<int>(value);
+    return clampedCast<int>(value, fallback);
 }
 
 bool PlistValue::asBool(bool fallback) const {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/base/Assert.h"
+#include "engine/base/ClampedCast.h"
 #include "engine/base/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PixelMath.h"
@@ -275,10 +276,11 @@ PixelRect Renderer::clipRect() const {
     PixelRect clip{0, bandFirstRow_, width_, bandEndRow_};
     if (scissorEnabled_) {
         const Rect box = view_.applyToRect(scissorRect_);
-        clip.x0 = std::max(clip.x0, static_cast<int>(std::ceil(box.getMinX() - 0.5f)));
-        clip.x1 = std::min(clip.x1, static_cast<int>(std::ceil(box.getMaxX() - 0.5f)));
-        clip.y0 = std::max(clip.y0, static_cast<int>(std::ceil(box.getMinY() - 0.5f)));
-        clip.y1 = std::min(clip.y1, static_cast<int>(std::ceil(box.getMaxY() - 0.5f)));
+        // A box of NaN clips everything away: its ends become 0.
+        clip.x0 = std::max(clip.x0, clampedCast<int>(std::ceil(box.getMinX() - 0.5)));
+        clip.x1 = std::min(clip.x1, clampedCast<int>(std::ceil(box.getMaxX() - 0.5)));
+        clip.y0 = std::max(clip.y0, clampedCast<int>(std::ceil(box.getMinY() - 0.5)));
+        clip.y1 = std::min(clip.y1, clampedCast<int>(std::ceil(box.getMaxY() - 0.5)));
     }
     return clip;
 }
@@ -505,10 +507,10 @@ void Renderer::drawQuad(const TexturedQuad& q) {
         minY = std::min(minY, y);
         maxY = std::max(maxY, y);
     }
-    const int rowBegin = std::max(clip.y0, static_cast<int>(std::max(std::floor(minY), -1e9)));
-    const int rowEnd = std::min(clip.y1, static_cast<int>(std::min(std::ceil(maxY), 1e9)));
-    const int colBegin = std::max(clip.x0, static_cast<int>(std::max(std::floor(minX), -1e9)));
-    const int colEnd = std::min(clip.x1, static_cast<int>(std::min(std::ceil(maxX), 1e9)));
+    const int rowBegin = std::max(clip.y0, clampedCast<int>(std::floor(minY)));
+    const int rowEnd = std::min(clip.y1, clampedCast<int>(std::ceil(maxY)));
+    const int colBegin = std::max(clip.x0, clampedCast<int>(std::floor(minX)));
+    const int colEnd = std::min(clip.x1, clampedCast<int>(std::ceil(maxX)));
     if (rowBegin >= rowEnd || colBegin >= colEnd) {
         return;
     }
@@ -567,8 +569,8 @@ void Renderer::drawQuad(const TexturedQuad& q) {
         exactRows = std::fabs(toTexel.a - 1) < 1e-9 && std::fabs(toTexel.d - 1) < 1e-9 &&
                     std::fabs(toTexel.b) < 1e-9 && std::fabs(toTexel.c) < 1e-9 &&
                     nearInteger(toTexel.tx) && nearInteger(toTexel.ty);
-        exactDx = static_cast<int>(std::lround(toTexel.tx));
-        exactDy = static_cast<int>(std::lround(toTexel.ty));
+        exactDx = clampedCast<int>(std::round(toTexel.tx));
+        exactDy = clampedCast<int>(std::round(toTexel.ty));
     } else {
         std::fill(scratch_.begin(), scratch_.end(), color);
     }
@@ -677,10 +679,10 @@ void Renderer::drawTriangles(std::span<const Vec2> vertices, const AffineTransfo
         const double maxY = std::max({py[0], py[1], py[2]});
         const double minX = std::min({px[0], px[1], px[2]});
         const double maxX = std::max({px[0], px[1], px[2]});
-        const int rowBegin = std::max(clip.y0, static_cast<int>(std::max(std::floor(minY), -1e9)));
-        const int rowEnd = std::min(clip.y1, static_cast<int>(std::min(std::ceil(maxY), 1e9)));
-        const int colBegin = std::max(clip.x0, static_cast<int>(std::max(std::floor(minX), -1e9)));
-        const int colEnd = std::min(clip.x1, static_cast<int>(std::min(std::ceil(maxX), 1e9)));
+        const int rowBegin = std::max(clip.y0, clampedCast<int>(std::floor(minY)));
+        const int rowEnd = std::min(clip.y1, clampedCast<int>(std::ceil(maxY)));
+        const int colBegin = std::max(clip.x0, clampedCast<int>(std::floor(minX)));
+        const int colEnd = std::min(clip.x1, clampedCast<int>(std::ceil(maxX)));
         for (int y = rowBegin; y < rowEnd; ++y) {
             const double cy = y + 0.5;
             int lo = colBegin;

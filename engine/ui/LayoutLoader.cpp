@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/ClampedCast.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -223,8 +224,8 @@ class Builder {
             case WidgetKind::TextAtlas: {
                 TextAtlas* atlas = TextAtlas::create();
                 const std::string start(1, node.startChar);
-                const int width = static_cast<int>(node.itemSize.width);
-                const int height = static_cast<int>(node.itemSize.height);
+                const int width = clampedCast<int>(node.itemSize.width);
+                const int height = clampedCast<int>(node.itemSize.height);
                 loadImage(layout, node, node.image, [&](const std::string& n, auto) {
                     atlas->setProperty(node.text, n, width, height, start);
                 });

@@ -2,6 +2,8 @@
 // bitmap fonts and character atlases, all read back from render targets.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/platform/FileUtils.h"
 #include "engine/render/FontFace.h"
 #include "engine/render/Label.h"
@@ -146,6 +148,25 @@ TEST_F(Labels, TextOverTheTextureLimitDrawsNothingWithOneLine) {
         label->setPosition(0, 0);
         EXPECT_NE(render(label)->getPixel(label->getContentSize().width / 2, 12).a, 0);
     }
+}
+
+TEST_F(Labels, FontSizesOfNaNOrBeyondAnyIntegerAreHeldInRange) {
+    // The size went through an unchecked float-to-int cast.
+    const float sizes[] = {std::numeric_limits<float>::quiet_NaN(), -1e30f, 0.0f, 3e38f,
+                           std::numeric_limits<float>::infinity()};
+    for (const float size : sizes) {
+        SCOPED_TRACE(size);
+        log().clear();
+        Label* label = Label::createWithSystemFont("", "", size);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getContentSize().width, 0.0f);
+        log().clear();
+    }
+    // The smallest size still lays text out.
+    Label* tiny = Label::createWithSystemFont("W", "", std::numeric_limits<float>::quiet_NaN());
+    ASSERT_NE(tiny, nullptr);
+    EXPECT_TRUE(std::isfinite(tiny->getContentSize().width));
+    EXPECT_LE(tiny->getContentSize().width, 4.0f);
 }
 
 TEST_F(Labels, BitmapFontPlacesGlyphsFromItsPage) {

@@ -192,6 +192,49 @@ TEST_F(Particles, AParticleCountBeyondTheCapIsCappedWithOneLine) {
     EXPECT_EQ(coded->getTotalParticles(), ParticleSystem::MAX_PARTICLES);
 }
 
+TEST_F(Particles, ColoursOfNaNOrBeyondTheRangeDrawAsTheirNearestBytes) {
+    // A colour channel of NaN reached the byte conversion as NaN: an undefined cast. The start
+    // and finish colours are both set, so the channel keeps its value over a particle's life.
+    struct Case {
+        const char* red;
+        uint8_t drawnRed;
+    };
+    const Case cases[] = {{"nan", 0}, {"1e30", 255}, {"-1e30", 0}, {"inf", 255}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.red);
+        std::string text = STARS;
+        for (const std::string end : {"start", "finish"}) {
+            const std::string red = "<key>" + end + "ColorRed</key><real>1</real>";
+            text.replace(text.find(red), red.size(),
+                         "<key>" + end + "ColorRed</key><real>" + c.red + "</real>");
+        }
+        folder_.write("fx/odd.plist", text);
+        ParticleSystem* system = ParticleSystem::create("fx/odd.plist");
+        ASSERT_NE(system, nullptr);
+        system->setPosition(50, 50);
+        system->resetSystem();
+        for (int i = 0; i < 6; ++i) {
+            system->update(1.0f / 60.0f);
+        }
+        ASSERT_GT(system->getParticleCount(), 0);
+        RenderTexture* target = RenderTexture::create(100, 100);
+        target->begin();
+        target->visit(system);
+        target->end();
+        RefPtr<Image> image(target->newImage());
+        image->release();
+        int lit = 0;
+        for (size_t i = 0; i < image->getData().size(); i += 4) {
+            if (image->getData()[i + 3] == 0) {
+                continue;
+            }
+            ++lit;
+            EXPECT_EQ(image->getData()[i] > 0, c.drawnRed > 0) << "pixel " << i / 4;
+        }
+        EXPECT_GT(lit, 0);
+    }
+}
+
 TEST_F(Particles, NumbersBeyondTheIntRangeAreHeldAtItsEnds) {
     struct Case {
         const char* xml;

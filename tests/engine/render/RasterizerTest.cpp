@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <numbers>
 #include <random>
 
@@ -635,6 +636,39 @@ TEST(Rasterizer, ScissorClipsAndRestoresThroughPushAndPop) {
     EXPECT_EQ(scaled.colorAt(5, 5), RED);
     EXPECT_EQ(scaled.colorAt(6, 6), Color4B::TRANSPARENT);
     EXPECT_EQ(scaled.colorAt(1, 1), Color4B::TRANSPARENT);
+}
+
+TEST(Rasterizer, ScissorsAndQuadsBeyondAnyIntegerAreClampedNotCast) {
+    // A layout may carry any number: each of these was an out-of-range float-to-int cast.
+    constexpr float HUGE_SIDE = 3e38f;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        Rect scissor;
+        Rect quad;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"a scissor beyond the integers",
+         {-HUGE_SIDE / 3, -HUGE_SIDE / 3, HUGE_SIDE, HUGE_SIDE},
+         {0, 0, 10, 10},
+         true},
+        {"a scissor of NaN", {nan, nan, nan, nan}, {0, 0, 10, 10}, false},
+        {"a quad beyond the integers",
+         {0, 0, 10, 10},
+         {-HUGE_SIDE / 3, -HUGE_SIDE / 3, HUGE_SIDE, HUGE_SIDE},
+         true},
+        {"a quad of NaN", {0, 0, 10, 10}, {nan, nan, nan, nan}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Canvas canvas(10, 10);
+        Renderer& r = canvas.renderer();
+        r.setScissorEnabled(true);
+        r.setScissorRect(c.scissor);
+        r.drawQuad(solidQuad(c.quad, RED));
+        EXPECT_EQ(canvas.colorAt(5, 5), c.drawn ? RED : Color4B::TRANSPARENT);
+    }
 }
 
 // A 4x1 mask with alphas 0, 1, 128, 255 used as a stencil over a red fill.
