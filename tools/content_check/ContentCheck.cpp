@@ -60,23 +60,21 @@ const char* const CUSTOMER_ANIMATIONS[] = {
     RoleArmature::ANI_WALK_LEAVING_PAID,
     RoleArmature::ANI_PAY,
 };
-// The widgets of the order bubble a customer looks up, with the kind it needs and the widget
-// each must sit inside (empty: anywhere).
-const struct {
+// A widget a screen looks up in its layout, with the kind it needs and the widget it must sit
+// inside (empty: anywhere).
+struct RequiredWidget {
     const char* name;
     engine::ui::WidgetKind kind;
     const char* inside;
-} BUBBLE_WIDGETS[] = {
+};
+// The widgets of the order bubble a customer looks up.
+const RequiredWidget BUBBLE_WIDGETS[] = {
     {"Panel_Role", engine::ui::WidgetKind::Layout, ""},
     {"Image_Dialog", engine::ui::WidgetKind::ImageView, ""},
     {"Image_Cloth", engine::ui::WidgetKind::ImageView, "Image_Dialog"},
 };
-// The widgets the cash register looks up, with the widget each must sit inside (empty: anywhere).
-const struct {
-    const char* name;
-    engine::ui::WidgetKind kind;
-    const char* inside;
-} REGISTER_WIDGETS[] = {
+// The widgets the cash register looks up.
+const RequiredWidget REGISTER_WIDGETS[] = {
     {"Img_Bg", engine::ui::WidgetKind::ImageView, ""},
     {"Img_Bag", engine::ui::WidgetKind::ImageView, ""},
     {"Img_Ticket", engine::ui::WidgetKind::ImageView, ""},
@@ -602,19 +600,15 @@ class Checker {
         }
     }
 
-    void checkCustomerBubble() {
-        const char* file = RoleArmature::DIALOG_LAYOUT_FILE;
-        const auto layout = layoutOf(file);
-        if (!layout) {
-            return;
-        }
-        for (const auto& widget : BUBBLE_WIDGETS) {
-            const engine::ui::NodeDescription* within = &layout->root;
-            if (*widget.inside != '\0') {
-                within = findNode(layout->root, widget.inside);
-                if (within == nullptr) {
-                    continue;  // reported as missing itself
-                }
+    // Reports each required widget missing from root (or from the widget it must sit inside) or
+    // of the wrong kind; a missing container is reported as a widget of its own.
+    template <size_t N>
+    void checkWidgets(const char* file, const engine::ui::NodeDescription& root,
+                      const RequiredWidget (&widgets)[N]) {
+        for (const RequiredWidget& widget : widgets) {
+            const engine::ui::NodeDescription* within = &root;
+            if (*widget.inside != '\0' && (within = findNode(root, widget.inside)) == nullptr) {
+                continue;
             }
             const engine::ui::NodeDescription* found = findNode(*within, widget.name);
             if (found == nullptr) {
@@ -624,6 +618,15 @@ class Checker {
                 report(file, "widget \"%s\" is of the wrong kind", widget.name);
             }
         }
+    }
+
+    void checkCustomerBubble() {
+        const char* file = RoleArmature::DIALOG_LAYOUT_FILE;
+        const auto layout = layoutOf(file);
+        if (!layout) {
+            return;
+        }
+        checkWidgets(file, layout->root, BUBBLE_WIDGETS);
         if (!engine::FileUtils::getInstance()->isFileExist(RoleArmature::EXPRESS_ICON)) {
             report(file, "the parcel icon \"%s\" is missing", RoleArmature::EXPRESS_ICON);
         }
@@ -634,20 +637,7 @@ class Checker {
     void checkCashRegister() {
         const char* file = CheckOutForm::LAYOUT_FILE;
         if (const auto layout = layoutOf(file)) {
-            for (const auto& widget : REGISTER_WIDGETS) {
-                const engine::ui::NodeDescription* within = &layout->root;
-                if (*widget.inside != '\0' &&
-                    (within = findNode(layout->root, widget.inside)) == nullptr) {
-                    continue;  // reported as missing itself
-                }
-                const engine::ui::NodeDescription* found = findNode(*within, widget.name);
-                if (found == nullptr) {
-                    report(file, "no widget \"%s\"%s%s", widget.name, *widget.inside ? " in " : "",
-                           widget.inside);
-                } else if (found->kind != widget.kind) {
-                    report(file, "widget \"%s\" is of the wrong kind", widget.name);
-                }
-            }
+            checkWidgets(file, layout->root, REGISTER_WIDGETS);
             auto requireDots = [&](const std::string& panel, int count) {
                 const engine::ui::NodeDescription* within = findNode(layout->root, panel);
                 if (within == nullptr) {
