@@ -271,12 +271,14 @@ void NavMenuForm::attachButton(ui::Widget* button, std::function<void()> action)
     });
 }
 
-WINDOW_ID NavMenuForm::currentWorkScreen() const {
+GameScene* NavMenuForm::gameScene() const {
     // The scene the menu is in, else the running one; both only when they are game scenes.
     auto* scene = dynamic_cast<GameScene*>(getParent());
-    if (scene == nullptr) {
-        scene = GameScene::getRunningGameScene();
-    }
+    return scene != nullptr ? scene : GameScene::getRunningGameScene();
+}
+
+WINDOW_ID NavMenuForm::currentWorkScreen() const {
+    GameScene* scene = gameScene();
     return scene != nullptr ? scene->getCurrentForm() : WINDOW_ID_NONE;
 }
 
@@ -503,6 +505,12 @@ void NavMenuForm::setSoundOn(bool on) {
 }
 
 void NavMenuForm::goBackFrom(Ref* /*sender*/) {
+    // A screen whose work is done (the paid cash register) leaves on its own: back does nothing.
+    if (GameScene* scene = gameScene()) {
+        if (Form* shown = scene->getWorkForm(); shown != nullptr && shown->getIsFinishOperation()) {
+            return;
+        }
+    }
     const WINDOW_ID current = currentWorkScreen();
     if (current == WINDOW_ID_ACTOR_AVATAR || current == WINDOW_ID_SHOWCASE) {
         delayExecute(this, ARCADE_DELAY, [] {

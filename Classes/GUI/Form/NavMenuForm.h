@@ -12,6 +12,8 @@ class Text;
 }  // namespace ui
 }  // namespace engine
 
+class GameScene;
+
 // Created once by the game scene at z 3 and kept for its whole life. The widgets belong to the
 // layout tree; the form holds plain pointers into it.
 class NavMenuForm : public Form {
@@ -75,6 +77,7 @@ class NavMenuForm : public Form {
     // BUTTON_DELAY later on touch ended (the button untouchable meanwhile).
     void attachButton(engine::ui::Widget* button, std::function<void()> action);
     engine::ui::Widget* findButton(engine::Node* parent, const char* name);
+    GameScene* gameScene() const;
     // The current work screen of the game scene this menu is in; WINDOW_ID_NONE outside one.
     WINDOW_ID currentWorkScreen() const;
     bool onTouchBegan();
