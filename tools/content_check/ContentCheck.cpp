@@ -22,6 +22,8 @@
 #include "GUI/Common/RoleArmature.h"
 #include "GUI/Form/CheckOutForm.h"
 #include "GUI/Form/HomeForm.h"
+#include "GUI/Form/NavMenuForm.h"
+#include "GUI/Form/PhotoForm.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -88,6 +90,42 @@ const RequiredWidget REGISTER_WIDGETS[] = {
     {"Panel_Box", engine::ui::WidgetKind::Layout, ""},
     {"Panel_Paper", engine::ui::WidgetKind::Layout, "Panel_Box"},
     {"Panel_Coin", engine::ui::WidgetKind::Layout, "Panel_Box"},
+};
+// The widgets the navigation menu looks up.
+const RequiredWidget NAV_MENU_WIDGETS[] = {
+    {"Panel_GameMenu", engine::ui::WidgetKind::Layout, ""},
+    {"Btn_Back", engine::ui::WidgetKind::Button, "Panel_GameMenu"},
+    {"Panel_HallMenu", engine::ui::WidgetKind::Layout, ""},
+    {"Btn_Open", engine::ui::WidgetKind::Button, "Panel_HallMenu"},
+    {"Btn_Close", engine::ui::WidgetKind::Button, "Panel_HallMenu"},
+    {"Btn_Skin", engine::ui::WidgetKind::Button, "Panel_HallMenu"},
+    {"Btn_Home", engine::ui::WidgetKind::Button, "Panel_HallMenu"},
+    {"Btn_Capture", engine::ui::WidgetKind::Button, "Panel_HallMenu"},
+    {"Btn_Shop", engine::ui::WidgetKind::Button, "Panel_HallMenu"},
+    {"Btn_SoundOn", engine::ui::WidgetKind::Button, "Panel_HallMenu"},
+    {"Btn_SoundOff", engine::ui::WidgetKind::Button, "Panel_HallMenu"},
+    {"Img_Coin_Bg", engine::ui::WidgetKind::ImageView, ""},
+    {"Label_Coin", engine::ui::WidgetKind::Text, "Img_Coin_Bg"},
+    {"Img_Calendar", engine::ui::WidgetKind::ImageView, ""},
+    {"Label_Day", engine::ui::WidgetKind::Text, "Img_Calendar"},
+    {"Panel_AdLayout", engine::ui::WidgetKind::Layout, ""},
+    {"Panel_AdBlock", engine::ui::WidgetKind::Layout, "Panel_AdLayout"},
+    {"Img_MiniGame", engine::ui::WidgetKind::ImageView, "Panel_AdLayout"},
+    {"Img_MoreGame", engine::ui::WidgetKind::ImageView, "Panel_AdLayout"},
+    {"Img_Giftbox", engine::ui::WidgetKind::ImageView, "Panel_AdLayout"},
+    {"Img_AdPos2", engine::ui::WidgetKind::ImageView, ""},
+    {"Img_VideoReward", engine::ui::WidgetKind::ImageView, ""},
+};
+// The widgets the screenshot screen looks up.
+const RequiredWidget CAPTURE_WIDGETS[] = {
+    {"Panel_Game", engine::ui::WidgetKind::Layout, ""},
+    {"Img_Capture", engine::ui::WidgetKind::ImageView, ""},
+    {"Panel_Capture", engine::ui::WidgetKind::Layout, "Img_Capture"},
+    {"Img_Frame", engine::ui::WidgetKind::ImageView, ""},
+    {"Btn_Share", engine::ui::WidgetKind::Button, ""},
+    {"Btn_Email", engine::ui::WidgetKind::Button, ""},
+    {"Btn_Photos", engine::ui::WidgetKind::Button, ""},
+    {"Btn_Close", engine::ui::WidgetKind::Button, ""},
 };
 // The register's animations, in the order it plays them.
 const char* const REGISTER_ANIMATIONS[] = {CheckOutForm::ANI_IDLE, CheckOutForm::ANI_OPEN,
@@ -206,6 +244,7 @@ class Checker {
         checkHallSkeletons();
         checkHomeScreen();
         checkCashRegister();
+        checkMenuAndScreenshot();
         checkUnlockKeys();
         checkDuplicateIds();
         return problems_;
@@ -854,6 +893,26 @@ class Checker {
                 }
             }
         }
+    }
+
+    // The navigation menu's and the screenshot screen's layouts have every widget they look up,
+    // the menu its coin icon, and the ad panel's skeleton every animation of its two offers.
+    void checkMenuAndScreenshot() {
+        if (const auto layout = layoutOf(NavMenuForm::LAYOUT_FILE)) {
+            checkWidgets(NavMenuForm::LAYOUT_FILE, layout->root, NAV_MENU_WIDGETS);
+        }
+        if (const auto layout = layoutOf(PhotoForm::LAYOUT_FILE)) {
+            checkWidgets(PhotoForm::LAYOUT_FILE, layout->root, CAPTURE_WIDGETS);
+        }
+        if (!engine::FileUtils::getInstance()->isFileExist(NavMenuForm::COIN_ICON)) {
+            report(NavMenuForm::LAYOUT_FILE, "the coin icon \"%s\" is missing",
+                   NavMenuForm::COIN_ICON);
+        }
+        checkSkeletonAnimations({
+            {"skeleton/ui/ui",
+             {NavMenuForm::GIFT_ENTRANCE, NavMenuForm::GIFT_STAND, NavMenuForm::ARCADE_ENTRANCE,
+              NavMenuForm::ARCADE_STAND}},
+        });
     }
 
     // The home screen's widgets (the red dot inside the login reward, the start image inside

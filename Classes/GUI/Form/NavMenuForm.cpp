@@ -45,12 +45,6 @@ constexpr int AD_SKELETON_Z = 1;
 constexpr int LAYOUT_TOP = 1;
 constexpr int LAYOUT_RIGHT = 4;
 
-constexpr const char* GIFT_ENTRANCE = "liwuhe_chuxian";
-constexpr const char* GIFT_STAND = "liwuhe_stand";
-constexpr const char* ARCADE_ENTRANCE = "xiaoyouxi_chuxian";
-constexpr const char* ARCADE_STAND = "xiaoyouxi_stand";
-constexpr const char* AD_ARMING_EVENT = "event";
-
 void setHome(Node* node) {
     NodeHomeData::of(node).homePosition = vexo::VexoUtils::pointToString(node->getPosition());
 }

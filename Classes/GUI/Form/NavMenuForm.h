@@ -23,6 +23,13 @@ class NavMenuForm : public Form {
     static constexpr const char* AD_SKELETON = "skeleton/ui/ui.json";
     static constexpr const char* AD_ATLAS = "skeleton/ui/ui.atlas";
     static constexpr int AD_SKELETON_TAG = 100;
+    // The offer's animations: each offer enters once, then stands looped. Its "event" arms the
+    // panel's touch.
+    static constexpr const char* GIFT_ENTRANCE = "liwuhe_chuxian";
+    static constexpr const char* GIFT_STAND = "liwuhe_stand";
+    static constexpr const char* ARCADE_ENTRANCE = "xiaoyouxi_chuxian";
+    static constexpr const char* ARCADE_STAND = "xiaoyouxi_stand";
+    static constexpr const char* AD_ARMING_EVENT = "event";
     // An offer stays at least this long; the panel looks every AD_TICK seconds.
     static constexpr int AD_SWITCH_SECONDS = 40;
     static constexpr float AD_TICK = 2.0f;

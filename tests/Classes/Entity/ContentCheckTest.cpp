@@ -32,14 +32,31 @@ class ContentCheckTest : public GameTestFixture {
             writeContent("config/" + entry.path().filename().string(), text.str());
         }
         // The hall's path dots, the customers' bubble and skeletons, the hall's layouts and its
-        // skeletons, the home screen, the cash register.
+        // skeletons, the home screen, the cash register, the navigation menu and the screenshot
+        // screen.
         const std::filesystem::path res = VELUNOR_RES_DIR;
-        for (const char* item :
-             {"ui/UI_Hall_Path.csb", "ui/UI_Role_Dialog.csb", "skeleton/role",
-              "imgs/hall/icon_express.png", "ui/UI_Hall.csb", "ui/UI_CheckIn.csb",
-              "ui/UI_Hall_NewDay.csb", "ui/Node_Avatar.csb", "skeleton/hall", "skeleton/tips",
-              "skeleton/checkin", "skeleton/menpai", "ui/UI_Home.csb", "skeleton/home", "imgs/home",
-              "ui/UI_Checkout.csb", "skeleton/shouyin", "imgs/checkout"}) {
+        for (const char* item : {"ui/UI_Hall_Path.csb",
+                                 "ui/UI_Role_Dialog.csb",
+                                 "skeleton/role",
+                                 "imgs/hall/icon_express.png",
+                                 "ui/UI_Hall.csb",
+                                 "ui/UI_CheckIn.csb",
+                                 "ui/UI_Hall_NewDay.csb",
+                                 "ui/Node_Avatar.csb",
+                                 "skeleton/hall",
+                                 "skeleton/tips",
+                                 "skeleton/checkin",
+                                 "skeleton/menpai",
+                                 "ui/UI_Home.csb",
+                                 "skeleton/home",
+                                 "imgs/home",
+                                 "ui/UI_Checkout.csb",
+                                 "skeleton/shouyin",
+                                 "imgs/checkout",
+                                 "ui/UI_NavMenu.csb",
+                                 "ui/UI_Capture.csb",
+                                 "skeleton/ui",
+                                 "imgs/common/ui_coin_icon.png"}) {
             const std::filesystem::path copy = std::filesystem::path(contentFolder()) / item;
             std::filesystem::create_directories(copy.parent_path());
             std::filesystem::copy(res / item, copy, std::filesystem::copy_options::recursive);
@@ -254,6 +271,25 @@ TEST_F(ContentCheckTest, ReportsTheCashRegistersMissingWidgetsSlotsMoneyAndAnima
         EXPECT_NE(report.find(problem), std::string::npos) << problem << "\n" << report;
     }
     EXPECT_EQ(report.find("Panel_Paper"), std::string::npos);
+}
+
+TEST_F(ContentCheckTest, ReportsTheMenusAndTheScreenshotScreensMissingWidgetsAndOffers) {
+    replaceInContent("ui/UI_NavMenu.csb", "\"Label_Day\"", "\"Label_Date\"");
+    replaceInContent("ui/UI_NavMenu.csb", "\"Panel_AdBlock\"", "\"Panel_Ad\"");
+    replaceInContent("ui/UI_Capture.csb", "\"Btn_Photos\"", "\"Btn_Album\"");
+    replaceInContent("skeleton/ui/ui.json", "\"xiaoyouxi_stand\"", "\"xiaoyouxi\"");
+    removeContent("imgs/common/ui_coin_icon.png");
+    const std::string report = problems();
+    for (const char* problem :
+         {"\"ui/UI_NavMenu.csb\": no widget \"Label_Day\" in Img_Calendar",
+          "\"ui/UI_NavMenu.csb\": no widget \"Panel_AdBlock\" in Panel_AdLayout",
+          "\"ui/UI_Capture.csb\": no widget \"Btn_Photos\"",
+          "\"ui/UI_NavMenu.csb\": the coin icon \"imgs/common/ui_coin_icon.png\" is missing",
+          "\"skeleton/ui/ui.json\": no animation \"xiaoyouxi_stand\""}) {
+        EXPECT_NE(report.find(problem), std::string::npos) << problem << "\n" << report;
+    }
+    EXPECT_EQ(report.find("Btn_Back"), std::string::npos);
+    EXPECT_EQ(report.find("liwuhe"), std::string::npos);
 }
 
 TEST_F(ContentCheckTest, ReportsMissingTablesDuplicateIdsAndMistypedFields) {
