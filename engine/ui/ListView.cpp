@@ -67,6 +67,14 @@ void ListView::addItem(Widget* item, size_t index) {
     if (!item || item->getParent()) {
         return;
     }
+    if (index >= items_.size()) {
+        // Appending needs no pruning (stale entries are dropped on the next look), and the
+        // layout waits for the next read, so filling a list row by row stays linear.
+        innerContainer_->addChild(item, item->getLocalZOrder());
+        items_.emplace_back(item);
+        layoutPending_ = true;
+        return;
+    }
     pruneItems();
     innerContainer_->addChild(item, item->getLocalZOrder());
     items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(std::min(index, items_.size())),
@@ -114,6 +122,7 @@ void ListView::removeAllItems() {
 }
 
 std::vector<Widget*> ListView::getItems() const {
+    layOutIfPending();
     pruneItems();
     std::vector<Widget*> items;
     items.reserve(items_.size());
@@ -124,11 +133,13 @@ std::vector<Widget*> ListView::getItems() const {
 }
 
 Widget* ListView::getItem(size_t index) const {
+    layOutIfPending();
     pruneItems();
     return index < items_.size() ? items_[index].get() : nullptr;
 }
 
 int ListView::getIndex(const Widget* item) const {
+    layOutIfPending();
     pruneItems();
     for (size_t i = 0; i < items_.size(); ++i) {
         if (items_[i].get() == item) {
@@ -191,10 +202,23 @@ void ListView::removeAllChildrenWithCleanup(bool cleanup) {
     doLayout();
 }
 
+void ListView::layOutIfPending() const {
+    if (layoutPending_) {
+        // The layout is a cache of the item list: bringing it up to date is not a change a
+        // caller of a const getter can see.
+        const_cast<ListView*>(this)->doLayout();
+    }
+}
+
+void ListView::layOutPendingChildren() const {
+    layOutIfPending();
+}
+
 void ListView::doLayout() {
     if (!innerContainer_) {
         return;
     }
+    layoutPending_ = false;
     pruneItems();
     const Size view = getContentSize();
     const bool vertical = direction_ == Direction::Vertical;
@@ -234,11 +258,18 @@ void ListView::onSizeChanged() {
 
 // ---- Scrolling ------------------------------------------------------------------------------
 
+Layout* ListView::getInnerContainer() const {
+    layOutIfPending();
+    return innerContainer_;
+}
+
 const Size& ListView::getInnerContainerSize() const {
+    layOutIfPending();
     return innerContainer_->getContentSize();
 }
 
 const Vec2& ListView::getInnerContainerPosition() const {
+    layOutIfPending();
     return innerContainer_->getPosition();
 }
 
@@ -259,6 +290,7 @@ Vec2 ListView::minimumPosition() const {
 }
 
 void ListView::setInnerContainerPosition(const Vec2& position) {
+    layOutIfPending();
     const Vec2 low = minimumPosition();
     innerContainer_->setPosition(std::clamp(position.x, low.x, 0.0f),
                                  std::clamp(position.y, low.y, 0.0f));
@@ -356,6 +388,7 @@ void ListView::handleOwnTouchEvent(TouchEventType type, Touch* touch) {
 }
 
 void ListView::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
+    layOutIfPending();
     Layout::visit(renderer, parentToWorld);
     if (!isVisible() || !scrollBarEnabled_) {
         return;

@@ -33,7 +33,8 @@ class ListView : public Layout {
     void removeItem(size_t index, bool cleanup = true);
     void removeLastItem();
     void removeAllItems();
-    // In order; an item removed from its parent by other means is no longer an item.
+    // In order; an item removed from its parent by other means is no longer an item. Items
+    // added since the last layout are placed first, so their positions are right.
     std::vector<Widget*> getItems() const;
     // Null when out of range.
     Widget* getItem(size_t index) const;
@@ -51,7 +52,7 @@ class ListView : public Layout {
     void removeAllChildrenWithCleanup(bool cleanup) override;
 
     // ---- Scrolling ----------------------------------------------------------------------
-    Layout* getInnerContainer() const { return innerContainer_; }
+    Layout* getInnerContainer() const;
     // Grows to at least the list's size; keeps the top (vertical) or left edge in place.
     void setInnerContainerSize(const Size& size);
     const Size& getInnerContainerSize() const;
@@ -74,6 +75,7 @@ class ListView : public Layout {
 
     void onSizeChanged() override;
     void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
+    void layOutPendingChildren() const override;
 
   protected:
     ListView() = default;
@@ -88,6 +90,9 @@ class ListView : public Layout {
     void addItem(Widget* item, size_t index);
     void pruneItems() const;
     void doLayout();
+    // Appending an item only marks the layout as pending; drawing, hit tests and every getter
+    // of the list lay the items out first.
+    void layOutIfPending() const;
     // The lowest container position: the container's far edge lines up with the list's.
     Vec2 minimumPosition() const;
     void scrollWithTouch(TouchEventType type, Touch* touch);
@@ -97,6 +102,7 @@ class ListView : public Layout {
     Layout* innerContainer_ = nullptr;  // a child of the list
     // Item order; entries whose item left the container are dropped on the next look.
     mutable std::vector<WeakRef<Widget>> items_;
+    bool layoutPending_ = false;
     Direction direction_ = Direction::Vertical;
     float itemsMargin_ = 0.0f;
     bool scrollBarEnabled_ = true;

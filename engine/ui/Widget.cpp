@@ -99,6 +99,11 @@ void Widget::updateListenerState() {
 }
 
 bool Widget::hitTest(const Vec2& world) const {
+    for (const Node* node = getParent(); node; node = node->getParent()) {
+        if (const auto* widget = dynamic_cast<const Widget*>(node)) {
+            widget->layOutPendingChildren();
+        }
+    }
     if (!hitTestNodeBox(this, world)) {
         return false;
     }

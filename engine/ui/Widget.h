@@ -95,6 +95,9 @@ class Widget : public Node {
 
     // Whether the widget cuts its children to its box (panels and lists can).
     virtual bool isClippingEnabled() const { return false; }
+    // A widget that places its children lazily (a list filled row by row) places them now; a hit
+    // test calls it on every ancestor before it reads a position.
+    virtual void layOutPendingChildren() const {}
 
     // A timeline key that changes the picture of the widget; the base has none to change.
     virtual void setTimelineImage(const std::string& name, TextureResType type);

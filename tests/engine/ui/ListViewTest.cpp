@@ -107,6 +107,53 @@ TEST_F(ListViewTest, ItemsStackFromTheTopWithTheMarginAndTheTopShows) {
     EXPECT_EQ(centred->getPosition(), Vec2(100, 490));
 }
 
+TEST_F(ListViewTest, RowsPushedOneByOneArePlacedBeforeAnythingReadsThem) {
+    // Appending defers the layout; every read through the list sees it done, and the result is
+    // the one of laying out after each row.
+    ui::ListView* stepwise = ui::ListView::create();
+    stepwise->setContentSize({200, 300});
+    stepwise->setItemsMargin(10);
+    scene->addChild(stepwise);
+    for (int tag = 0; tag < 30; ++tag) {
+        list->pushBackCustomItem(row(tag));
+        stepwise->pushBackCustomItem(row(tag));
+        stepwise->forceDoLayout();
+    }
+    // 30 x 100 + 29 x 10 = 3290 high, the top shown.
+    EXPECT_EQ(list->getInnerContainerSize(), Size(200, 3290));
+    EXPECT_EQ(list->getInnerContainerPosition(), Vec2(0, -2990));
+    EXPECT_EQ(stepwise->getInnerContainerPosition(), Vec2(0, -2990));
+    for (int i = 0; i < 30; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(list->getItem(i)->getPosition(), Vec2(0, 3190 - 110.0f * i));
+        EXPECT_EQ(list->getItem(i)->getPosition(), stepwise->getItem(i)->getPosition());
+    }
+    // Scrolled to the bottom, more rows keep the bottom where it was relative to the top edge.
+    list->jumpToBottom();
+    stepwise->jumpToBottom();
+    for (int tag = 30; tag < 33; ++tag) {
+        list->pushBackCustomItem(row(tag));
+        stepwise->pushBackCustomItem(row(tag));
+        stepwise->forceDoLayout();
+    }
+    EXPECT_EQ(list->getInnerContainerPosition(), stepwise->getInnerContainerPosition());
+    EXPECT_EQ(list->getItem(32)->getPosition(), Vec2(0, 0));
+}
+
+TEST_F(ListViewTest, ATouchFindsARowPushedSinceTheLastRead) {
+    // Nothing reads the list between the pushes and the touch: the hit test lays it out.
+    Widget* second = nullptr;
+    for (int tag : {1, 2, 3}) {
+        Widget* item = row(tag);
+        list->pushBackCustomItem(item);
+        second = tag == 2 ? item : second;
+    }
+    record(second, "second");
+    InputInjector::touchDown({100, 150});  // the second row spans y 80 to 180 on screen
+    InputInjector::touchUp({100, 150});
+    EXPECT_EQ(heard, (Heard{"second began", "second ended"}));
+}
+
 TEST_F(ListViewTest, JumpsAndPercentsMoveTheInnerContainerWithinItsRange) {
     for (int tag : {1, 2, 3, 4}) {
         list->pushBackCustomItem(row(tag));
