@@ -46,9 +46,10 @@ void showRewardPopup(Form* form, const char* icon, int amount, BuySuccessForm::C
 void Form::playVideo(const std::string& key, engine::Ref* /*button*/) {
     videoKey_ = key;
     engine::WeakRef<Form> self(this);
-    AlertDialog* offer = AlertDialog::createWatchVideoDialog([self](Enum_AlertDialogButton) {
+    AlertDialog* offer = AlertDialog::createWatchVideoDialog([self](Enum_AlertDialogButton b) {
         Form* form = self.get();
-        if (form == nullptr) {
+        // Closing the offer refuses it: no video, no message.
+        if (form == nullptr || b != ALERT_BUTTON_VIDEO) {
             return;
         }
         if (host().canPlayVideo()) {
