@@ -123,12 +123,17 @@ void HallForm::onEnter() {
         createUI();
         return;
     }
-    // Walks and bubbles went with the clean-up of the last exit.
+    // Walks, bubbles and the pending walk out of a served or refused customer went with the
+    // clean-up of the last exit.
     for (RoleArmature* customer : customers_) {
         if (customer->getRoleStatus() == ROLE_STATUS_WALKING) {
             customer->finishWalkInstance();
         } else if (customer->getRoleStatus() == ROLE_STATUS_IDLE) {
-            customer->showDialog(0);
+            if (customer->getIsDirty()) {
+                customer->startGoBack();
+            } else {
+                customer->showDialog(0);
+            }
         }
     }
     createHeros(0.0f);

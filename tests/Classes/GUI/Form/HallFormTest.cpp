@@ -391,6 +391,14 @@ TEST_F(HallFormTest, ReenteringTheHallFinishesWalksAndSpawnsAgain) {
     EXPECT_EQ(hall->getCustomers()[0]->getRoleStatus(), ROLE_STATUS_IDLE);
     // The entry's own spawn step lets the second customer in at once.
     EXPECT_EQ(hall->getCustomers().size(), 2u);
+    // A customer served just before the hall leaves still walks out when it is back.
+    RoleArmature* served = hall->getCustomers()[0];
+    Player::getInstance()->setCurrentRole(served);
+    post("ENotify_FinishJob");
+    hall->removeFromParentAndCleanup(true);
+    scene()->addChild(hall);
+    stepFrames(1);
+    EXPECT_EQ(served->getRoleStatus(), ROLE_STATUS_WALKING);
     expectMissingOrderIcons();
 }
 
