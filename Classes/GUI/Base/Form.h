@@ -12,14 +12,12 @@
 #include "engine/base/Vec2.h"
 #include "engine/input/KeyCode.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/Widget.h"
 
 namespace engine {
 class EventKeyboard;
 class EventListenerKeyboard;
 class RenderTexture;
-namespace ui {
-class Widget;
-}  // namespace ui
 }  // namespace engine
 
 // The pop-in step of delayShowNode: 0.05 s, 0.1 s, 0.15 s; any other value steps 0.1 s.
@@ -157,6 +155,9 @@ class Form : public engine::Layer {
     void ButtonAction2(engine::Node* node, Selector<T> selector = nullptr) {
         squash(node, 1.2f, 1.2f, 0.8f, 0.8f, bindSelector(selector));
     }
+    // The shop's buttons: touch began squashes the widget and plays the button sound; the
+    // widget is answered on touch ended, the phase that acts, and null on every other phase.
+    engine::ui::Widget* pressedButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     // Forever: the squash, then 1 s of rest.
     void RepeatButtonAction(engine::Node* node);
     // Forever: to 1.1 in 1 s and back to 1.0 in 1 s.

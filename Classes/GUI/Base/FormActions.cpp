@@ -124,6 +124,20 @@ void Form::squash(Node* node, float firstX, float firstY, float secondX, float s
     node->runAction(Sequence::create(steps));
 }
 
+engine::ui::Widget* Form::pressedButton(engine::Ref* sender,
+                                        engine::ui::Widget::TouchEventType type) {
+    auto* widget = dynamic_cast<engine::ui::Widget*>(sender);
+    if (widget == nullptr) {
+        return nullptr;
+    }
+    if (type == engine::ui::Widget::TouchEventType::Began) {
+        ButtonAction(widget);
+        SoundManage::getInstance()->playSound(RES_SOUND_ID_BUTTON);
+        return nullptr;
+    }
+    return type == engine::ui::Widget::TouchEventType::Ended ? widget : nullptr;
+}
+
 void Form::RepeatButtonAction(Node* node) {
     if (!requireNode(node, "RepeatButtonAction")) {
         return;

@@ -129,16 +129,8 @@ void WelldoneForm::buildUI() {
 }
 
 void WelldoneForm::onTouchClose(engine::Ref* sender, Widget::TouchEventType type) {
-    auto* button = dynamic_cast<Widget*>(sender);
+    Widget* button = pressedButton(sender, type);
     if (button == nullptr) {
-        return;
-    }
-    if (type == Widget::TouchEventType::Began) {
-        ButtonAction(button);
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_BUTTON);
-        return;
-    }
-    if (type != Widget::TouchEventType::Ended) {
         return;
     }
     engine::RefPtr<WelldoneForm> keep(this);

@@ -520,13 +520,7 @@ void CheckOutForm::creditPay() {
 }
 
 void CheckOutForm::onTouchNext(engine::Ref* sender, Widget::TouchEventType type) {
-    (void)sender;
-    if (type == Widget::TouchEventType::Began) {
-        ButtonAction(nextButton_);
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_BUTTON);
-        return;
-    }
-    if (type != Widget::TouchEventType::Ended) {
+    if (pressedButton(sender, type) == nullptr) {
         return;
     }
     delayEnableWidget(nextButton_, 0.5f);

@@ -16,10 +16,10 @@
 #include "GUI/Base/UIManager.h"
 #include "GUI/Common/RoleArmature.h"
 #include "GUI/Common/UIGuideForm.h"
+#include "GUI/Form/HallForm.h"
 #include "GUI/Form/StasticForm.h"
 #include "SDK/VexoSDK.h"
 #include "Scenes/GameScene.h"
-#include "GUI/Form/HallForm.h"
 #include "Scenes/NightScene.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
@@ -347,16 +347,8 @@ void HallForm::showShopOpenAnimation() {
 }
 
 void HallForm::onTouchCloseOpenBoard(engine::Ref* sender, Widget::TouchEventType type) {
-    auto* button = dynamic_cast<Widget*>(sender);
+    Widget* button = pressedButton(sender, type);
     if (button == nullptr) {
-        return;
-    }
-    if (type == Widget::TouchEventType::Began) {
-        ButtonAction(button);
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_BUTTON);
-        return;
-    }
-    if (type != Widget::TouchEventType::Ended) {
         return;
     }
     button->setTouchEnabled(false);

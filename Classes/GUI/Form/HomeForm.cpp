@@ -212,33 +212,22 @@ void HomeForm::showSoundButtons() {
     showIf(soundOffButton_, !on);
 }
 
-bool HomeForm::pressed(engine::Ref* sender, Widget::TouchEventType type) {
-    auto* widget = dynamic_cast<Widget*>(sender);
-    if (widget == nullptr) {
-        return false;
-    }
-    if (type == Widget::TouchEventType::Began) {
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_BUTTON);
-        ButtonAction(widget);
-        return false;
-    }
-    return type == Widget::TouchEventType::Ended;
-}
-
 void HomeForm::onClickSoundOnCallback(engine::Ref* sender, Widget::TouchEventType type) {
-    if (!pressed(sender, type)) {
+    Widget* button = pressedButton(sender, type);
+    if (button == nullptr) {
         return;
     }
-    static_cast<Widget*>(sender)->setScale(1.0f);
+    button->setScale(1.0f);
     SoundManage::getInstance()->setSoundOn(false);
     showSoundButtons();
 }
 
 void HomeForm::onClickSoundOffCallback(engine::Ref* sender, Widget::TouchEventType type) {
-    if (!pressed(sender, type)) {
+    Widget* button = pressedButton(sender, type);
+    if (button == nullptr) {
         return;
     }
-    static_cast<Widget*>(sender)->setScale(1.0f);
+    button->setScale(1.0f);
     SoundManage* sound = SoundManage::getInstance();
     sound->setDefaultScene(0);
     sound->setSoundOn(true);
@@ -246,18 +235,20 @@ void HomeForm::onClickSoundOffCallback(engine::Ref* sender, Widget::TouchEventTy
 }
 
 void HomeForm::onClickToParenetsCallback(engine::Ref* sender, Widget::TouchEventType type) {
-    if (!pressed(sender, type)) {
+    Widget* button = pressedButton(sender, type);
+    if (button == nullptr) {
         return;
     }
-    static_cast<Widget*>(sender)->setScale(1.0f);
+    button->setScale(1.0f);
     VexoSDK::getInstance()->showParentsMail();
 }
 
 void HomeForm::onTouchMiniGame(engine::Ref* sender, Widget::TouchEventType type) {
-    if (!pressed(sender, type)) {
+    Widget* image = pressedButton(sender, type);
+    if (image == nullptr) {
         return;
     }
-    delayEnableWidget(static_cast<Widget*>(sender), 0.5f);
+    delayEnableWidget(image, 0.5f);
     delayExecute(this, MINI_GAME_DELAY, [this] {
         playMiniGame(false, [] { SoundManage::getInstance()->playMusic(RES_SOUND_ID_MUSIC_HOME); });
     });

@@ -95,8 +95,6 @@ class HomeForm : public Form {
     void showSoundButtons();
     void onTouchMiniGame(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     void onTouchStart(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
-    // Touch began: the button sound and the squash; true only for touch ended.
-    bool pressed(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
 
     // Owned by the form's children.
     engine::Layer* homeLayer_ = nullptr;

@@ -172,11 +172,7 @@ void NavMenuForm::createUI() {
             continue;
         }
         button->addTouchEventListener([this, unfold](Ref* sender, Phase phase) {
-            auto* pressed = static_cast<ui::Widget*>(sender);
-            if (phase == Phase::Began) {
-                ButtonAction(pressed);
-                SoundManage::getInstance()->playSound(RES_SOUND_ID_BUTTON);
-            } else if (phase == Phase::Ended) {
+            if (ui::Widget* pressed = pressedButton(sender, phase)) {
                 pressed->setScale(1.0f);
                 if (!menuAnimating_) {
                     unfold ? showMenu() : hideMenu();
@@ -191,11 +187,7 @@ void NavMenuForm::createUI() {
             if (currentWorkScreen() != WINDOW_ID_HALL) {
                 return;
             }
-            auto* board = static_cast<ui::Widget*>(sender);
-            if (phase == Phase::Began) {
-                ButtonAction(board);
-                SoundManage::getInstance()->playSound(RES_SOUND_ID_BUTTON);
-            } else if (phase == Phase::Ended) {
+            if (ui::Widget* board = pressedButton(sender, phase)) {
                 delayEnableWidget(board, BUTTON_DELAY);
                 delayExecute(board, BUTTON_DELAY, [this] { showShopForm(nullptr); });
             }
@@ -228,11 +220,7 @@ void NavMenuForm::createUI() {
         if (ui::Widget* arcade = findButton(adLayout_, "Img_MiniGame")) {
             arcade->setTouchEnabled(true);
             arcade->addTouchEventListener([this](Ref* sender, Phase phase) {
-                auto* image = static_cast<ui::Widget*>(sender);
-                if (phase == Phase::Began) {
-                    ButtonAction(image);
-                    SoundManage::getInstance()->playSound(RES_SOUND_ID_BUTTON);
-                } else if (phase == Phase::Ended) {
+                if (ui::Widget* image = pressedButton(sender, phase)) {
                     delayEnableWidget(image, BUTTON_DELAY);
                     delayExecute(this, ARCADE_DELAY, [this] { startArcade(); });
                 }
@@ -255,11 +243,7 @@ void NavMenuForm::attachButton(ui::Widget* button, std::function<void()> action)
         return;
     }
     button->addTouchEventListener([this, action](Ref* sender, Phase phase) {
-        auto* pressed = static_cast<ui::Widget*>(sender);
-        if (phase == Phase::Began) {
-            ButtonAction(pressed);
-            SoundManage::getInstance()->playSound(RES_SOUND_ID_BUTTON);
-        } else if (phase == Phase::Ended) {
+        if (ui::Widget* pressed = pressedButton(sender, phase)) {
             delayExecute(pressed, BUTTON_DELAY, action);
         }
     });

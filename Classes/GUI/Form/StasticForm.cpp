@@ -133,16 +133,8 @@ void StasticForm::fillRow(int row, Widget* item) {
 }
 
 void StasticForm::onTouchClose(engine::Ref* sender, Widget::TouchEventType type) {
-    auto* button = dynamic_cast<Widget*>(sender);
-    if (button == nullptr) {
-        return;
-    }
-    if (type == Widget::TouchEventType::Began) {
-        ButtonAction(button);
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_BUTTON);
-        return;
-    }
-    if (type != Widget::TouchEventType::Ended || closing_) {
+    Widget* button = pressedButton(sender, type);
+    if (button == nullptr || closing_) {
         return;
     }
     // A second finger during the close animation must not close (and call back) twice.
