@@ -430,44 +430,36 @@ void CheckOutForm::onPrinted() {
     }
 }
 
-void CheckOutForm::onTouchTicket(engine::Ref* sender, Widget::TouchEventType type) {
-    (void)sender;
-    switch (type) {
-        case Widget::TouchEventType::Began:
-            SoundManage::getInstance()->playSound(RES_SOUND_ID_BUTTON);
-            return;
-        case Widget::TouchEventType::Moved:
-            followTouch(ticket_);
-            if (GTools::toWorldRect(heroBlock_).containsPoint(GTools::toWorldPoint(ticket_))) {
-                handOver(ticket_, true);
-            }
-            return;
-        case Widget::TouchEventType::Ended:
-        case Widget::TouchEventType::Canceled:
-            if (ticket_->isTouchEnabled()) {
-                restoreWidgetPosition(ticket_, HOME_SECONDS, -1);
-            }
-            return;
-    }
+void CheckOutForm::onTouchTicket(engine::Ref* /*sender*/, Widget::TouchEventType type) {
+    dragToCustomer(ticket_, type, true, [this] {
+        return GTools::toWorldRect(heroBlock_).containsPoint(GTools::toWorldPoint(ticket_));
+    });
 }
 
-void CheckOutForm::onTouchBag(engine::Ref* sender, Widget::TouchEventType type) {
-    (void)sender;
+void CheckOutForm::onTouchBag(engine::Ref* /*sender*/, Widget::TouchEventType type) {
+    dragToCustomer(bag_, type, false, [this] {
+        return customer_ != nullptr &&
+               GTools::toWorldRect(bag_).containsPoint(GTools::toWorldPoint(customer_));
+    });
+}
+
+void CheckOutForm::dragToCustomer(Widget* item, Widget::TouchEventType type, bool receipt,
+                                  const std::function<bool()>& reached) {
     switch (type) {
         case Widget::TouchEventType::Began:
             SoundManage::getInstance()->playSound(RES_SOUND_ID_BUTTON);
             return;
         case Widget::TouchEventType::Moved:
-            followTouch(bag_);
-            if (customer_ != nullptr &&
-                GTools::toWorldRect(bag_).containsPoint(GTools::toWorldPoint(customer_))) {
-                handOver(bag_, false);
+            followTouch(item);
+            if (reached()) {
+                handOver(item, receipt);
             }
             return;
         case Widget::TouchEventType::Ended:
         case Widget::TouchEventType::Canceled:
-            if (bag_->isTouchEnabled()) {
-                restoreWidgetPosition(bag_, HOME_SECONDS, -1);
+            // A handed-over item is untouchable; only one still in play goes back to its place.
+            if (item->isTouchEnabled()) {
+                restoreWidgetPosition(item, HOME_SECONDS, -1);
             }
             return;
     }

@@ -4,6 +4,7 @@
 // button ends the order through the praise popup and back in the hall.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "GUI/Base/Form.h"
@@ -97,6 +98,9 @@ class CheckOutForm : public Form {
     void onPrinted();
     void onTouchTicket(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     void onTouchBag(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    // The receipt or the bag follows the touch and is handed over once reached answers true.
+    void dragToCustomer(engine::ui::Widget* item, engine::ui::Widget::TouchEventType type,
+                        bool receipt, const std::function<bool()>& reached);
     void handOver(engine::ui::Widget* widget, bool receipt);
     void creditPay();
     void onTouchNext(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
