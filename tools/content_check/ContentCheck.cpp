@@ -26,6 +26,7 @@
 #include "GUI/Form/PhotoForm.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/Image.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/TextureAtlas.h"
 #include "engine/ui/LayoutParser.h"
@@ -229,6 +230,7 @@ class Checker {
         checkTables();
         checkNamedIds();
         checkGarments();
+        checkGarmentPictures();
         checkPieces<LineModel>(ConfigDataCenter::LINES_FILE,
                                ConfigDataCenter::getInstance()->lines(), true);
         checkPieces<ClothChipsModel>(ConfigDataCenter::CHIPS_FILE,
@@ -394,6 +396,80 @@ class Checker {
                        cloth->getID());
             }
         }
+    }
+
+    // The garment render lays the big fabric over the cloth picture, centred, and takes the
+    // fabric only where it covers the picture: every fabric must cover every cloth, and a
+    // shadow lies centred on its cloth, so it is drawn on the same canvas. Sizes are compared
+    // for the pictures drawn so far; a missing one is the content validator's to report.
+    void checkGarmentPictures() {
+        const char* clothTable = ConfigDataCenter::CLOTH_FILE;
+        std::vector<std::pair<int, engine::Size>> clothSizes;
+        for (const ClothModel* cloth : items_->getClothes()) {
+            const int id = cloth->getID();
+            requirePicture(clothTable, "cloth", id, "Preview", cloth->getPreview());
+            requirePicture(clothTable, "cloth", id, "Shadow", cloth->getShadow());
+            const std::optional<engine::Size> preview = drawnSize(cloth->getPreview());
+            if (!preview) {
+                continue;
+            }
+            const std::optional<engine::Size> shadow = drawnSize(cloth->getShadow());
+            if (shadow && *shadow != *preview) {
+                report(clothTable, "cloth %d: its shadow is %g x %g, its picture %g x %g", id,
+                       shadow->width, shadow->height, preview->width, preview->height);
+            }
+            clothSizes.emplace_back(id, *preview);
+        }
+        for (const MaterialModel* fabric : items_->getMaterialModels()) {
+            const int id = fabric->getID();
+            requirePicture(ConfigDataCenter::MATERIAL_FILE, "fabric", id, "BgFileBig",
+                           fabric->getBgFileBig());
+            const std::optional<engine::Size> big = drawnSize(fabric->getBgFileBig());
+            if (!big) {
+                continue;
+            }
+            for (const auto& [clothId, cloth] : clothSizes) {
+                if (big->width < cloth.width || big->height < cloth.height) {
+                    report(ConfigDataCenter::MATERIAL_FILE,
+                           "fabric %d: its big picture (%g x %g) does not cover cloth %d "
+                           "(%g x %g)",
+                           id, big->width, big->height, clothId, cloth.width, cloth.height);
+                    break;
+                }
+            }
+        }
+        const ConfigDataCenter* config = ConfigDataCenter::getInstance();
+        for (const auto& fastener :
+             readAll<FastenerModel>(ConfigDataCenter::FASTENER_FILE, config->fastener())) {
+            requirePicture(ConfigDataCenter::FASTENER_FILE, "fastener", fastener->getID(),
+                           "AniIcon", fastener->getAniIcon());
+        }
+        for (const auto& decoration :
+             readAll<DecorationModel>(ConfigDataCenter::DECORATION_FILE, config->decoration())) {
+            requirePicture(ConfigDataCenter::DECORATION_FILE, "decoration", decoration->getID(),
+                           "AniIcon", decoration->getAniIcon());
+        }
+    }
+
+    void requirePicture(const char* table, const char* what, int id, const char* field,
+                        const std::string& picture) {
+        if (picture.empty()) {
+            report(table, "%s %d names no picture in \"%s\"", what, id, field);
+        }
+    }
+
+    // The size of a picture that exists; none for a name not drawn yet.
+    static std::optional<engine::Size> drawnSize(const std::string& picture) {
+        if (picture.empty() || !engine::FileUtils::getInstance()->isFileExist(picture)) {
+            return std::nullopt;
+        }
+        engine::RefPtr<engine::Image> image =
+            engine::RefPtr<engine::Image>::adopt(new engine::Image());
+        if (!image->initWithImageFile(picture)) {
+            return std::nullopt;  // the reader has logged why
+        }
+        return engine::Size(static_cast<float>(image->getWidth()),
+                            static_cast<float>(image->getHeight()));
     }
 
     // Chalk lines or cut pieces: each row names a cloth, the pieces of a cloth are numbered 1 to

@@ -14,6 +14,7 @@
 #include "ContentCheck.h"
 #include "GameTestFixture.h"
 #include "engine/base/Log.h"
+#include "tests/engine/render/RenderTestSupport.h"
 
 namespace game::test {
 namespace {
@@ -290,6 +291,40 @@ TEST_F(ContentCheckTest, ReportsTheMenusAndTheScreenshotScreensMissingWidgetsAnd
     }
     EXPECT_EQ(report.find("Btn_Back"), std::string::npos);
     EXPECT_EQ(report.find("liwuhe"), std::string::npos);
+}
+
+TEST_F(ContentCheckTest, ReportsGarmentPicturesTheRenderCannotLayTogether) {
+    auto draw = [this](const std::string& file, int width, int height) {
+        const std::filesystem::path path = std::filesystem::path(contentFolder()) / file;
+        std::filesystem::create_directories(path.parent_path());
+        ASSERT_TRUE(engine::testing::makeImage(width, height, [](int, int) {
+                        return engine::Color4B::WHITE;
+                    })->saveToFile(path.string()));
+    };
+    draw("imgs/cloth/cloth_01/ani_preview.png", 10, 12);
+    draw("imgs/cloth/cloth_01/ani_shadow.png", 10, 10);
+    draw("imgs/cloth/cloth_02/ani_preview.png", 8, 8);
+    draw("imgs/material/material_01/ani_big.png", 20, 11);
+    draw("imgs/material/material_02/ani_big.png", 20, 20);
+    edit("Cloth.json",
+         [](rapidjson::Document& cloth) { setText(cloth, row(cloth, "ID", 3), "Shadow", ""); });
+    edit("Material.json", [](rapidjson::Document& fabrics) {
+        setText(fabrics, row(fabrics, "ID", 4), "BgFileBig", "");
+    });
+    edit("Fastener.json", [](rapidjson::Document& fasteners) {
+        setText(fasteners, row(fasteners, "ID", 2), "AniIcon", "");
+    });
+    edit("Decoration.json", [](rapidjson::Document& stickers) {
+        setText(stickers, row(stickers, "DecorationID", 3), "AniIcon", "");
+    });
+    EXPECT_EQ(problems(),
+              "\"config/Cloth.json\": cloth 1: its shadow is 10 x 10, its picture 10 x 12\n"
+              "\"config/Cloth.json\": cloth 3 names no picture in \"Shadow\"\n"
+              "\"config/Material.json\": fabric 1: its big picture (20 x 11) does not cover "
+              "cloth 1 (10 x 12)\n"
+              "\"config/Material.json\": fabric 4 names no picture in \"BgFileBig\"\n"
+              "\"config/Fastener.json\": fastener 2 names no picture in \"AniIcon\"\n"
+              "\"config/Decoration.json\": decoration 3 names no picture in \"AniIcon\"\n");
 }
 
 TEST_F(ContentCheckTest, ReportsMissingTablesDuplicateIdsAndMistypedFields) {
