@@ -1,7 +1,6 @@
 // Drawing the garment of the current job into its texture, and probing its pixels.
 #include "GUI/Common/ClothRender.h"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
