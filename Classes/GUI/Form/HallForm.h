@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,11 @@ class HallForm : public Form {
     // box for a parcel) 1 s later.
     void onTouchHeroCallback(engine::Node* sender, engine::ui::Widget::TouchEventType type);
     const std::vector<RoleArmature*>& getCustomers() const { return customers_; }
+    // draw() % range + offset, drawn again while taken answers true; after 64 draws the first
+    // free value in order (or the last draw when every value is taken), so that no run of
+    // unlucky draws can keep the spawn step looping. The game draws with std::rand.
+    static int drawFree(int range, int offset, const std::function<bool(int)>& taken,
+                        const std::function<int()>& draw);
 
     // ---- Inspection ------------------------------------------------------------------------
     int getPhase() const { return phase_; }

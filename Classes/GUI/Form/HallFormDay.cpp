@@ -375,13 +375,17 @@ constexpr float CUSTOMER_SCALE = 0.75f;
 constexpr float ORDER_SWITCH_DELAY = 1.0f;
 constexpr int CUSTOMER_Z = -9;
 
-// rand() % range + offset, drawn again while taken answers true; after MAX_REDRAWS draws the
-// first free value in order (or the last draw when every value is taken), so a full day cannot
-// loop for ever.
-int drawFree(int range, int offset, const std::function<bool(int)>& taken) {
-    int value = std::rand() % range + offset;
+int gameRandom() {
+    return std::rand();
+}
+
+}  // namespace
+
+int HallForm::drawFree(int range, int offset, const std::function<bool(int)>& taken,
+                       const std::function<int()>& draw) {
+    int value = draw() % range + offset;
     for (int draws = 1; taken(value) && draws < MAX_REDRAWS; ++draws) {
-        value = std::rand() % range + offset;
+        value = draw() % range + offset;
     }
     for (int candidate = offset; taken(value) && candidate < offset + range; ++candidate) {
         if (!taken(candidate)) {
@@ -390,8 +394,6 @@ int drawFree(int range, int offset, const std::function<bool(int)>& taken) {
     }
     return value;
 }
-
-}  // namespace
 
 void HallForm::createHeros(float /*dt*/) {
     const int count = GetMaxTaskPerDay();
@@ -420,21 +422,31 @@ void HallForm::createHeros(float /*dt*/) {
             cloth = orders[n].first;
             fabric = orders[n].second;
         } else {
-            cloth = drawFree(CLOTH_IDS, 1, [this](int id) {
-                return std::any_of(customers_.begin(), customers_.end(),
-                                   [id](RoleArmature* c) { return c->getClothID() == id; });
-            });
+            cloth = drawFree(
+                CLOTH_IDS, 1,
+                [this](int id) {
+                    return std::any_of(customers_.begin(), customers_.end(),
+                                       [id](RoleArmature* c) { return c->getClothID() == id; });
+                },
+                gameRandom);
             fabric = std::rand() % FABRIC_IDS + 1;
         }
-        const int role = drawFree(TAILOR_ROLES, 0, [this](int id) {
-            return std::any_of(customers_.begin(), customers_.end(), [id](RoleArmature* c) {
-                return c->getRole() != nullptr && c->getRole()->getID() == id;
-            });
-        });
-        const int k = drawFree(4, 0, [this](int way) {
-            return std::any_of(customers_.begin(), customers_.end(),
-                               [way](RoleArmature* c) { return c->getGoPathID() == 2 * way + 1; });
-        });
+        const int role = drawFree(
+            TAILOR_ROLES, 0,
+            [this](int id) {
+                return std::any_of(customers_.begin(), customers_.end(), [id](RoleArmature* c) {
+                    return c->getRole() != nullptr && c->getRole()->getID() == id;
+                });
+            },
+            gameRandom);
+        const int k = drawFree(
+            4, 0,
+            [this](int way) {
+                return std::any_of(customers_.begin(), customers_.end(), [way](RoleArmature* c) {
+                    return c->getGoPathID() == 2 * way + 1;
+                });
+            },
+            gameRandom);
         goPath = customers_.empty() ? 1 : 2 * k + 1;
         customer = RoleArmature::create(items->getRoleByID(role));
     }

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "../Common/PopupTestFixture.h"
 #include "Common/Player.h"
@@ -27,6 +29,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
 namespace game::test {
@@ -98,6 +101,17 @@ class HallFormTest : public PopupTestFixture {
         engine::InputInjector::touchUp(worldCentre(mop));
     }
 
+    // From the clock-in through the cleaning and the day's chore to the closed opening board.
+    void openShop() {
+        clockIn();
+        mopTheFloor();
+        runSeconds(1.1f);
+        postJob(HALL_JOB_SHOW_WINDOW);
+        runSeconds(1.5f);
+        tap(widget(hall_->getCard(), "Img_Close"));
+        runSeconds(0.6f);
+    }
+
     void post(const char* name, engine::Ref* payload = nullptr) {
         engine::NotificationCenter::getInstance()->post(name, payload);
     }
@@ -107,6 +121,9 @@ class HallFormTest : public PopupTestFixture {
     // Each customer's bubble warns while its garment's icon is not drawn yet.
     void expectMissingOrderIcons() {
         for (RoleArmature* customer : hall_->getCustomers()) {
+            if (customer->getClothID() == 0) {
+                continue;  // a parcel: no garment in the bubble
+            }
             char icon[64];
             std::snprintf(icon, sizeof icon, "imgs/cloth/cloth_%02d/ui_icon.png",
                           customer->getClothID());
@@ -276,13 +293,7 @@ TEST_F(HallFormTest, ChoreDoneOpensTheBoardAndItsCloseOpensTheShop) {
 
 TEST_F(HallFormTest, LastJobClosesTheShopAndTheDayEndsWithItsRecordsCleared) {
     HallForm* hall = enterHall();
-    clockIn();
-    mopTheFloor();
-    runSeconds(1.1f);
-    postJob(HALL_JOB_SHOW_WINDOW);
-    runSeconds(1.5f);
-    tap(widget(hall->getCard(), "Img_Close"));
-    runSeconds(0.6f);
+    openShop();
     ASSERT_EQ(hall->getPhase(), HALL_PHASE_OPEN);
     engine::KeyValueStore::getInstance()->setStringForKey(
         SaveMapping::getSaveKey(SAVE_ID_STRING_ROLE1_DATA), "{2,45}");
@@ -376,13 +387,7 @@ TEST_F(HallFormTest, ReenteringTheHallFinishesWalksAndSpawnsAgain) {
     TaskModel* task = ItemList::getInstance()->getTaskByID(1);
     task->setCustomCount(2);
     task->setIsShowExpress(false);
-    clockIn();
-    mopTheFloor();
-    runSeconds(1.1f);
-    postJob(HALL_JOB_SHOW_WINDOW);
-    runSeconds(1.5f);
-    tap(widget(hall->getCard(), "Img_Close"));
-    runSeconds(0.6f);
+    openShop();
     ASSERT_EQ(hall->getCustomers().size(), 1u);
     EXPECT_EQ(hall->getCustomers()[0]->getRoleStatus(), ROLE_STATUS_WALKING);
     hall->removeFromParentAndCleanup(true);
@@ -400,6 +405,119 @@ TEST_F(HallFormTest, ReenteringTheHallFinishesWalksAndSpawnsAgain) {
     stepFrames(1);
     EXPECT_EQ(served->getRoleStatus(), ROLE_STATUS_WALKING);
     expectMissingOrderIcons();
+}
+
+TEST_F(HallFormTest, AnIdleCustomersBubbleComesBackWhenTheHallReturns) {
+    HallForm* hall = enterHall();
+    engine::RefPtr<HallForm> keep(hall);
+    TaskModel* task = ItemList::getInstance()->getTaskByID(1);
+    task->setCustomCount(1);
+    task->setIsShowExpress(false);
+    openShop();
+    ASSERT_EQ(hall->getCustomers().size(), 1u);
+    RoleArmature* customer = hall->getCustomers()[0];
+    // It walks in and stops at the counter, where its bubble starts to grow.
+    for (int frame = 0; frame < 60 * 60 && customer->getRoleStatus() != ROLE_STATUS_IDLE; ++frame) {
+        stepFrames(1);
+    }
+    ASSERT_EQ(customer->getRoleStatus(), ROLE_STATUS_IDLE);
+    Widget* bubble = customer->getDialog();
+    ASSERT_NE(bubble, nullptr);
+    // The hall leaves while the bubble is still growing: its growth goes with the clean-up.
+    ASSERT_LT(bubble->getScale(), 0.5f);
+    hall->removeFromParentAndCleanup(true);
+    scene()->addChild(hall);
+    runSeconds(1.0f);
+    EXPECT_EQ(customer->getRoleStatus(), ROLE_STATUS_IDLE);
+    EXPECT_TRUE(bubble->isVisible());
+    EXPECT_TRUE(bubble->isTouchEnabled());
+    EXPECT_GT(bubble->getScale(), 0.9f);
+    expectMissingOrderIcons();
+}
+
+TEST_F(HallFormTest, ADeliveryDaysLastCustomerBringsAParcelByItsOwnWay) {
+    HallForm* hall = enterHall();
+    TaskModel* task = ItemList::getInstance()->getTaskByID(1);
+    task->setCustomCount(2);
+    task->setIsShowExpress(true);
+    openShop();
+    runSeconds(10.0f);
+    ASSERT_EQ(hall->getCustomers().size(), 2u);
+    RoleArmature* tailoring = hall->getCustomers()[0];
+    RoleArmature* delivery = hall->getCustomers()[1];
+    EXPECT_EQ(tailoring->getRole()->getRoleType(), 0);
+    EXPECT_NE(tailoring->getClothID(), 0);
+    ASSERT_NE(delivery->getRole(), nullptr);
+    EXPECT_NE(delivery->getRole()->getRoleType(), 0);
+    EXPECT_EQ(delivery->getClothID(), 0);
+    EXPECT_EQ(delivery->getGoPathID(), 9);
+    EXPECT_EQ(delivery->getGobackPathID(), 10);
+    // Its tap is a parcel job, not a garment order.
+    hall->onTouchHeroCallback(delivery, Widget::TouchEventType::Ended);
+    EXPECT_EQ(Player::getInstance()->getCurrentRole(), delivery);
+    EXPECT_EQ(Player::getInstance()->getGameMode(), GAME_MODE_EXPRESS);
+    // A second tap while a job runs changes nothing.
+    hall->onTouchHeroCallback(tailoring, Widget::TouchEventType::Ended);
+    EXPECT_EQ(Player::getInstance()->getCurrentRole(), delivery);
+    expectMissingOrderIcons();
+}
+
+TEST_F(HallFormTest, AJobPastTheFourthHasNoRecordSlotAndLeavesTheGameDayAlone) {
+    HallForm* hall = enterHall();
+    TaskModel* task = ItemList::getInstance()->getTaskByID(1);
+    task->setCustomCount(4);
+    task->setIsShowExpress(false);
+    openShop();
+    ASSERT_FALSE(hall->getCustomers().empty());
+    RoleArmature* customer = hall->getCustomers()[0];
+    for (int job = 1; job <= 4; ++job) {
+        Player::getInstance()->setCurrentRole(customer);
+        Player::getInstance()->setBonusCoin(40 + job);
+        post("ENotify_FinishJob");
+    }
+    ASSERT_EQ(hall->getPhase(), HALL_PHASE_CLOSED);
+    const std::string role = std::to_string(customer->getRole()->getID());
+    EXPECT_EQ(storedText(SAVE_ID_STRING_ROLE4_DATA), "{" + role + ",44}");
+    storeInt(SAVE_ID_INT_GAME_DAYS, 3);
+    // A refusal that still arrives after the shop has closed is the fifth job of the day.
+    Player::getInstance()->setCurrentRole(customer);
+    post("ENotify_DenyJob");
+    ++expectedProblems_;
+    EXPECT_EQ(hall->getJobCount(), 5);
+    EXPECT_EQ(SaveManage::getInstance()->getIntSave(SAVE_ID_INT_GAME_DAYS, 0), 3);
+    EXPECT_EQ(storedText(SAVE_ID_STRING_ROLE4_DATA), "{" + role + ",44}");
+    expectMissingOrderIcons();
+}
+
+TEST_F(HallFormTest, RedrawsEndInAFreeValueHoweverTheDrawsFall) {
+    // Draws given in turn (the last one repeats), the values already taken, and the answer.
+    const struct {
+        const char* name;
+        int range, offset;
+        std::vector<int> draws;
+        std::set<int> taken;
+        int expected;
+    } cases[] = {
+        {"a free first draw", 4, 0, {2}, {0, 1}, 2},
+        {"a later free draw", 4, 0, {0, 1, 7}, {0, 1}, 3},
+        {"every draw collides", 4, 0, {1}, {0, 1}, 2},
+        {"every draw collides, counted from one", 24, 1, {0}, {1, 2, 3}, 4},
+        {"every value taken", 4, 0, {3}, {0, 1, 2, 3}, 3},
+    };
+    for (const auto& c : cases) {
+        size_t next = 0;
+        int draws = 0;
+        const int value = HallForm::drawFree(
+            c.range, c.offset, [&c](int v) { return c.taken.count(v) > 0; },
+            [&c, &next, &draws] {
+                ++draws;
+                const int draw = c.draws[std::min(next, c.draws.size() - 1)];
+                ++next;
+                return draw;
+            });
+        EXPECT_EQ(value, c.expected) << c.name;
+        EXPECT_LE(draws, 64) << c.name;
+    }
 }
 
 TEST_F(HallFormTest, CustomerCountOfADamagedTableIsClampedToOneToFour) {
@@ -424,6 +542,31 @@ TEST_F(HallFormTest, AvatarDrawsTheSavedOutfitAndLeavesAMissingRecordEmpty) {
     EXPECT_TRUE(avatar->getLayer(4)->isVisible());
     EXPECT_FALSE(avatar->getLayer(1)->isVisible());
     EXPECT_FALSE(avatar->getLayer(5)->isVisible());
+
+    // Every worn layer shows its record's picture, which must exist.
+    auto worn = [avatar](int layer) -> std::string {
+        auto* image = dynamic_cast<engine::ui::ImageView*>(avatar->getLayer(layer));
+        if (image == nullptr || !image->isVisible() || !image->isTextureLoaded()) {
+            return "";
+        }
+        return image->getTextureFile();
+    };
+    storeInt(SAVE_ID_INT_AVATAR_COATID, 203);
+    storeInt(SAVE_ID_INT_AVATAR_PANTSID, 305);
+    storeInt(SAVE_ID_INT_AVATAR_CATID, 404);
+    storeInt(SAVE_ID_INT_AVATAR_ITEMID, 506);
+    avatar->refreshAvatar();
+    EXPECT_FALSE(avatar->getLayer(0)->isVisible());
+    EXPECT_FALSE(avatar->getLayer(1)->isVisible());
+    EXPECT_EQ(worn(2), "imgs/avatar/avatar2/ani_coat_3.png");
+    EXPECT_EQ(worn(3), "imgs/avatar/avatar3/ani_pants_5.png");
+    EXPECT_EQ(worn(4), "imgs/avatar/avatar4/ani_maozi_5.png");
+    EXPECT_EQ(worn(5), "imgs/avatar/avatar5/ani_item_6.png");
+    avatar->setAvatarItem(AvatarRender::SUIT, 104);
+    EXPECT_EQ(worn(1), "imgs/avatar/avatar1/ani_suit_4.png");
+    EXPECT_FALSE(avatar->getLayer(2)->isVisible());
+    EXPECT_FALSE(avatar->getLayer(3)->isVisible());
+    EXPECT_EQ(worn(4), "imgs/avatar/avatar4/ani_maozi_5.png");
 
     storeInt(SAVE_ID_INT_AVATAR_SUITID, 9999);
     avatar->refreshAvatar();
