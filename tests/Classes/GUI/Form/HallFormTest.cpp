@@ -188,6 +188,15 @@ TEST_F(HallFormTest, DoorTimelinesSwingTheDoorOpenAndShut) {
     post("ENotify_CloseDoor");
     runSeconds(0.5f);
     EXPECT_FLOAT_EQ(door->getScaleX(), 1.0f);
+    // The hall leaves with its door open (a customer was walking in): it comes back shut.
+    engine::RefPtr<HallForm> keep(hall);
+    post("ENotify_OpenDoor");
+    runSeconds(0.5f);
+    ASSERT_LT(door->getScaleX(), 0.2f);
+    hall->removeFromParentAndCleanup(true);
+    scene()->addChild(hall);
+    stepFrames(1);
+    EXPECT_FLOAT_EQ(door->getScaleX(), 1.0f);
 }
 
 TEST_F(HallFormTest, ClockInNeedsADownwardSwipeOfAHundredPoints) {
@@ -270,6 +279,46 @@ TEST_F(HallFormTest, FurnitureReactsOnceAndStaysWhileADayStepIsPending) {
     runSeconds(0.6f);
     EXPECT_TRUE(clock->isTouchEnabled());
     EXPECT_EQ(hall->getFurniture("Panel_Touch_Clock")->getCurrentAnimationName(), "aniStand");
+}
+
+TEST_F(HallFormTest, FurnitureWaitsForEveryPendingDayStepThroughTheDay) {
+    HallForm* hall = enterHall();
+    TaskModel* task = ItemList::getInstance()->getTaskByID(1);
+    task->setCustomCount(1);
+    task->setIsShowExpress(false);
+    // Taps the clock; true when it bounced. Its panel is touchable again 0.5 s later.
+    auto reacts = [this, hall] {
+        tap(widget(hall->getRoot(), "Panel_Touch_Clock"));
+        const bool bounced =
+            hall->getFurniture("Panel_Touch_Clock")->getCurrentAnimationName() == "aniClick";
+        runSeconds(0.6f);
+        return bounced;
+    };
+    clockIn();
+    EXPECT_FALSE(reacts()) << "while the floor is cleaned";
+    mopTheFloor();
+    runSeconds(1.1f);
+    postJob(HALL_JOB_SHOW_WINDOW);
+    EXPECT_FALSE(reacts()) << "while the opening board is up";
+    runSeconds(1.0f);
+    tap(widget(hall->getCard(), "Img_Close"));
+    runSeconds(0.6f);
+    ASSERT_EQ(hall->getPhase(), HALL_PHASE_OPEN);
+    EXPECT_TRUE(reacts()) << "in the open shop";
+    ASSERT_EQ(hall->getCustomers().size(), 1u);
+    RoleArmature* customer = hall->getCustomers()[0];
+    hall->onTouchHeroCallback(customer, Widget::TouchEventType::Ended);
+    runSeconds(0.2f);
+    EXPECT_FALSE(reacts()) << "while the order switch is due";
+    runSeconds(0.5f);
+    EXPECT_TRUE(reacts()) << "once the order has switched";
+    post("ENotify_FinishJob");
+    ASSERT_EQ(hall->getPhase(), HALL_PHASE_CLOSED);
+    EXPECT_FALSE(reacts()) << "while the closing step is due";
+    runSeconds(1.5f);
+    ASSERT_EQ(hall->getSigns().size(), 1u);
+    EXPECT_TRUE(reacts()) << "under the closing sign";
+    expectMissingOrderIcons();
 }
 
 TEST_F(HallFormTest, ChoreDoneOpensTheBoardAndItsCloseOpensTheShop) {
