@@ -9,6 +9,7 @@
 #include "GUI/Base/Form.h"
 #include "GUI/Common/UIGuideForm.h"
 #include "GUI/Form/CheckOutForm.h"
+#include "GUI/Form/FittingRoomForm.h"
 #include "GUI/Form/NavMenuForm.h"
 #include "GUI/Form/HallForm.h"
 #include "engine/base/Assert.h"
@@ -48,7 +49,7 @@ constexpr FormClass CLASSES[] = {
     {WINDOW_ID_SHOWCASE,     "ShowcaseForm",    nullptr},
     {WINDOW_ID_GIFT_BOX,     "GiftBoxForm",     nullptr},
     {WINDOW_ID_PHOTO_SHOP,   "PhotoShopForm",   nullptr},
-    {WINDOW_ID_FITTING_ROOM, "FittingRoomForm", nullptr},
+    {WINDOW_ID_FITTING_ROOM, "FittingRoomForm", &constructForm<FittingRoomForm>},
     {WINDOW_ID_MATCH_START,  "MatchStartForm",  nullptr},
     {WINDOW_ID_MATCH_GAME,   "MatchGameForm",   nullptr},
     {WINDOW_ID_EXPRESS_GAME, "ExpressGameForm", nullptr},
