@@ -20,6 +20,7 @@
 #include "Entity/RecordReader.h"
 #include "Entity/SoundList.h"
 #include "GUI/Common/RoleArmature.h"
+#include "GUI/Common/UnlockItemForm.h"
 #include "GUI/Form/CheckOutForm.h"
 #include "GUI/Form/HomeForm.h"
 #include "GUI/Form/NavMenuForm.h"
@@ -127,6 +128,17 @@ const RequiredWidget CAPTURE_WIDGETS[] = {
     {"Btn_Email", engine::ui::WidgetKind::Button, ""},
     {"Btn_Photos", engine::ui::WidgetKind::Button, ""},
     {"Btn_Close", engine::ui::WidgetKind::Button, ""},
+};
+// The widgets the coin unlock popup looks up.
+const RequiredWidget UNLOCK_WIDGETS[] = {
+    {"Img_Center", engine::ui::WidgetKind::ImageView, ""},
+    {"Image_Title", engine::ui::WidgetKind::ImageView, "Img_Center"},
+    {"Img_Icon", engine::ui::WidgetKind::ImageView, "Img_Center"},
+    {"Txt_ItemName", engine::ui::WidgetKind::Text, "Img_Center"},
+    {"Txt_Coins", engine::ui::WidgetKind::Text, "Img_Center"},
+    {"Img_Item_Buy", engine::ui::WidgetKind::ImageView, "Img_Center"},
+    {"Img_GetMore", engine::ui::WidgetKind::ImageView, "Img_Center"},
+    {"Btn_Close", engine::ui::WidgetKind::Button, "Img_Center"},
 };
 // The register's animations, in the order it plays them.
 const char* const REGISTER_ANIMATIONS[] = {CheckOutForm::ANI_IDLE, CheckOutForm::ANI_OPEN,
@@ -247,6 +259,7 @@ class Checker {
         checkHomeScreen();
         checkCashRegister();
         checkMenuAndScreenshot();
+        checkUnlockPopup();
         checkUnlockKeys();
         checkDuplicateIds();
         return problems_;
@@ -989,6 +1002,18 @@ class Checker {
              {NavMenuForm::GIFT_ENTRANCE, NavMenuForm::GIFT_STAND, NavMenuForm::ARCADE_ENTRANCE,
               NavMenuForm::ARCADE_STAND}},
         });
+    }
+
+    // The unlock popup's layout has every widget it fills, and its automatic iron a picture.
+    void checkUnlockPopup() {
+        const char* file = UnlockItemForm::LAYOUT_FILE;
+        if (const auto layout = layoutOf(file)) {
+            checkWidgets(file, layout->root, UNLOCK_WIDGETS);
+        }
+        if (!engine::FileUtils::getInstance()->isFileExist(UnlockItemForm::AUTO_IRON_ICON)) {
+            report(file, "the automatic iron's picture \"%s\" is missing",
+                   UnlockItemForm::AUTO_IRON_ICON);
+        }
     }
 
     // The home screen's widgets (the red dot inside the login reward, the start image inside

@@ -12,6 +12,7 @@
 #include <rapidjson/stringbuffer.h>
 
 #include "ContentCheck.h"
+#include "GUI/Common/UnlockItemForm.h"
 #include "GameTestFixture.h"
 #include "engine/base/Log.h"
 #include "tests/engine/render/RenderTestSupport.h"
@@ -33,8 +34,8 @@ class ContentCheckTest : public GameTestFixture {
             writeContent("config/" + entry.path().filename().string(), text.str());
         }
         // The hall's path dots, the customers' bubble and skeletons, the hall's layouts and its
-        // skeletons, the home screen, the cash register, the navigation menu and the screenshot
-        // screen.
+        // skeletons, the home screen, the cash register, the navigation menu, the screenshot
+        // screen and the unlock popup.
         const std::filesystem::path res = VELUNOR_RES_DIR;
         for (const char* item : {"ui/UI_Hall_Path.csb",
                                  "ui/UI_Role_Dialog.csb",
@@ -57,7 +58,9 @@ class ContentCheckTest : public GameTestFixture {
                                  "ui/UI_NavMenu.csb",
                                  "ui/UI_Capture.csb",
                                  "skeleton/ui",
-                                 "imgs/common/ui_coin_icon.png"}) {
+                                 "imgs/common/ui_coin_icon.png",
+                                 "ui/UI_UnlockItem.csb",
+                                 "imgs/iron"}) {
             const std::filesystem::path copy = std::filesystem::path(contentFolder()) / item;
             std::filesystem::create_directories(copy.parent_path());
             std::filesystem::copy(res / item, copy, std::filesystem::copy_options::recursive);
@@ -325,6 +328,20 @@ TEST_F(ContentCheckTest, ReportsGarmentPicturesTheRenderCannotLayTogether) {
               "\"config/Material.json\": fabric 4 names no picture in \"BgFileBig\"\n"
               "\"config/Fastener.json\": fastener 2 names no picture in \"AniIcon\"\n"
               "\"config/Decoration.json\": decoration 3 names no picture in \"AniIcon\"\n");
+}
+
+TEST_F(ContentCheckTest, ReportsTheUnlockPopupsMissingWidgetsAndIronPicture) {
+    replaceInContent("ui/UI_UnlockItem.csb", "\"Txt_Coins\"", "\"Txt_Coin\"");
+    replaceInContent("ui/UI_UnlockItem.csb", "\"Img_GetMore\"", "\"Img_More\"");
+    removeContent(UnlockItemForm::AUTO_IRON_ICON);
+    const std::string report = problems();
+    for (const char* problem : {"\"ui/UI_UnlockItem.csb\": no widget \"Txt_Coins\" in Img_Center",
+                                "\"ui/UI_UnlockItem.csb\": no widget \"Img_GetMore\" in Img_Center",
+                                "\"ui/UI_UnlockItem.csb\": the automatic iron's picture "
+                                "\"imgs/iron/ui_ironing/ui_yundou_2.png\" is missing"}) {
+        EXPECT_NE(report.find(problem), std::string::npos) << problem << "\n" << report;
+    }
+    EXPECT_EQ(report.find("Img_Item_Buy"), std::string::npos);
 }
 
 TEST_F(ContentCheckTest, ReportsMissingTablesDuplicateIdsAndMistypedFields) {
