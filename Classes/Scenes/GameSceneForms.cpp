@@ -12,6 +12,7 @@
 #include "GUI/Form/FittingRoomForm.h"
 #include "GUI/Form/NavMenuForm.h"
 #include "GUI/Form/HallForm.h"
+#include "GUI/Form/ShowWindowForm.h"
 #include "engine/base/Assert.h"
 
 namespace {
@@ -44,7 +45,7 @@ constexpr FormClass CLASSES[] = {
     {WINDOW_ID_DECORATION,   "DecorationForm",  nullptr},
     {WINDOW_ID_CHECK_OUT,    "CheckOutForm",    &constructForm<CheckOutForm>},
     {WINDOW_ID_ACTOR_AVATAR, "ActorAvatarForm", nullptr},
-    {WINDOW_ID_SHOW_WINDOW,  "ShowWindowForm",  nullptr},
+    {WINDOW_ID_SHOW_WINDOW,  "ShowWindowForm",  &constructForm<ShowWindowForm>},
     {WINDOW_ID_TIDY_ROOM,    "TidyRoomForm",    nullptr},
     {WINDOW_ID_SHOWCASE,     "ShowcaseForm",    nullptr},
     {WINDOW_ID_GIFT_BOX,     "GiftBoxForm",     nullptr},

@@ -25,6 +25,7 @@
 #include "GUI/Form/HomeForm.h"
 #include "GUI/Form/NavMenuForm.h"
 #include "GUI/Form/PhotoForm.h"
+#include "GUI/Form/ShowWindowForm.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
@@ -139,6 +140,25 @@ const RequiredWidget UNLOCK_WIDGETS[] = {
     {"Img_Item_Buy", engine::ui::WidgetKind::ImageView, "Img_Center"},
     {"Img_GetMore", engine::ui::WidgetKind::ImageView, "Img_Center"},
     {"Btn_Close", engine::ui::WidgetKind::Button, "Img_Center"},
+};
+// The widgets the show-window chore looks up (its spots are checked by number).
+const RequiredWidget SHOW_WINDOW_WIDGETS[] = {
+    {"Panel_Dirty", engine::ui::WidgetKind::Layout, ""},
+    {"Panel_Tools", engine::ui::WidgetKind::Layout, ""},
+    {"Img_Bg", engine::ui::WidgetKind::ImageView, ""},
+    {"Img_Board", engine::ui::WidgetKind::ImageView, ""},
+    {"Img_Closet", engine::ui::WidgetKind::ImageView, "Panel_Dirty"},
+    {"Img_Dirty_Window", engine::ui::WidgetKind::ImageView, "Panel_Dirty"},
+    {"Img_Next", engine::ui::WidgetKind::ImageView, "Panel_Tools"},
+    {"Img_WaterCan", engine::ui::WidgetKind::ImageView, "Panel_Tools"},
+    {"Img_Rop", engine::ui::WidgetKind::ImageView, "Panel_Tools"},
+    {"Img_Brush", engine::ui::WidgetKind::ImageView, "Panel_Tools"},
+    {"Img_Part_2", engine::ui::WidgetKind::ImageView, "Img_WaterCan"},
+    {"Img_Dot_Particle", engine::ui::WidgetKind::ImageView, "Img_WaterCan"},
+    {"Panel_Block", engine::ui::WidgetKind::Layout, "Img_WaterCan"},
+    {"Img_Shadow", engine::ui::WidgetKind::ImageView, "Img_WaterCan"},
+    {"Img_Shadow", engine::ui::WidgetKind::ImageView, "Img_Rop"},
+    {"Img_Shadow", engine::ui::WidgetKind::ImageView, "Img_Brush"},
 };
 // The register's animations, in the order it plays them.
 const char* const REGISTER_ANIMATIONS[] = {CheckOutForm::ANI_IDLE, CheckOutForm::ANI_OPEN,
@@ -258,6 +278,7 @@ class Checker {
         checkHallSkeletons();
         checkHomeScreen();
         checkCashRegister();
+        checkShowWindow();
         checkMenuAndScreenshot();
         checkUnlockPopup();
         checkUnlockKeys();
@@ -812,6 +833,29 @@ class Checker {
             } else if (animation->duration <= 0.0f) {
                 report(json, "animation \"%s\" lasts no time", name);
             }
+        }
+    }
+
+    // The show window's layout has every widget it looks up and four spots of each kind on
+    // the glass, and its dust picture is there.
+    void checkShowWindow() {
+        const char* file = ShowWindowForm::LAYOUT_FILE;
+        if (const auto layout = layoutOf(file)) {
+            checkWidgets(file, layout->root, SHOW_WINDOW_WIDGETS);
+            if (const engine::ui::NodeDescription* glass = findNode(layout->root, "Panel_Dirty")) {
+                for (const char* prefix : {"Img_Water_", "Img_Dirty_"}) {
+                    for (int n = 1; n <= ShowWindowForm::SPOT_COUNT; ++n) {
+                        const std::string spot = prefix + std::to_string(n);
+                        const engine::ui::NodeDescription* found = findNode(*glass, spot);
+                        if (found == nullptr || found->kind != engine::ui::WidgetKind::ImageView) {
+                            report(file, "no spot \"%s\" in \"Panel_Dirty\"", spot.c_str());
+                        }
+                    }
+                }
+            }
+        }
+        if (!engine::FileUtils::getInstance()->isFileExist(ShowWindowForm::DIRT_IMAGE)) {
+            report(file, "the dust picture \"%s\" is missing", ShowWindowForm::DIRT_IMAGE);
         }
     }
 

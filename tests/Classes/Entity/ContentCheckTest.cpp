@@ -34,8 +34,8 @@ class ContentCheckTest : public GameTestFixture {
             writeContent("config/" + entry.path().filename().string(), text.str());
         }
         // The hall's path dots, the customers' bubble and skeletons, the hall's layouts and its
-        // skeletons, the home screen, the cash register, the navigation menu, the screenshot
-        // screen and the unlock popup.
+        // skeletons, the home screen, the cash register, the show window, the navigation menu,
+        // the screenshot screen and the unlock popup.
         const std::filesystem::path res = VELUNOR_RES_DIR;
         for (const char* item : {"ui/UI_Hall_Path.csb",
                                  "ui/UI_Role_Dialog.csb",
@@ -55,6 +55,8 @@ class ContentCheckTest : public GameTestFixture {
                                  "ui/UI_Checkout.csb",
                                  "skeleton/shouyin",
                                  "imgs/checkout",
+                                 "ui/UI_RoomCleaning.csb",
+                                 "imgs/roomcleaning",
                                  "ui/UI_NavMenu.csb",
                                  "ui/UI_Capture.csb",
                                  "skeleton/ui",
@@ -275,6 +277,23 @@ TEST_F(ContentCheckTest, ReportsTheCashRegistersMissingWidgetsSlotsMoneyAndAnima
         EXPECT_NE(report.find(problem), std::string::npos) << problem << "\n" << report;
     }
     EXPECT_EQ(report.find("Panel_Paper"), std::string::npos);
+}
+
+TEST_F(ContentCheckTest, ReportsTheShowWindowsMissingWidgetsSpotsAndDust) {
+    replaceInContent("ui/UI_RoomCleaning.csb", "\"Panel_Block\"", "\"Panel_Spout\"");
+    replaceInContent("ui/UI_RoomCleaning.csb", "\"Img_Water_3\"", "\"Img_Water3\"");
+    replaceInContent("ui/UI_RoomCleaning.csb", "\"Img_Dirty_4\"", "\"Img_Dirty_5\"");
+    removeContent("imgs/roomcleaning/ani_dirty_window.png");
+    const std::string report = problems();
+    for (const char* problem :
+         {"\"ui/UI_RoomCleaning.csb\": no widget \"Panel_Block\" in Img_WaterCan",
+          "\"ui/UI_RoomCleaning.csb\": no spot \"Img_Water_3\" in \"Panel_Dirty\"",
+          "\"ui/UI_RoomCleaning.csb\": no spot \"Img_Dirty_4\" in \"Panel_Dirty\"",
+          "\"ui/UI_RoomCleaning.csb\": the dust picture "
+          "\"imgs/roomcleaning/ani_dirty_window.png\" is missing"}) {
+        EXPECT_NE(report.find(problem), std::string::npos) << problem << "\n" << report;
+    }
+    EXPECT_EQ(report.find("Img_Water_1"), std::string::npos);
 }
 
 TEST_F(ContentCheckTest, ReportsTheMenusAndTheScreenshotScreensMissingWidgetsAndOffers) {
