@@ -10,9 +10,10 @@
 #include "GUI/Common/UIGuideForm.h"
 #include "GUI/Form/CheckOutForm.h"
 #include "GUI/Form/FittingRoomForm.h"
-#include "GUI/Form/NavMenuForm.h"
 #include "GUI/Form/HallForm.h"
+#include "GUI/Form/NavMenuForm.h"
 #include "GUI/Form/ShowWindowForm.h"
+#include "GUI/Form/TidyRoomForm.h"
 #include "engine/base/Assert.h"
 
 namespace {
@@ -46,7 +47,7 @@ constexpr FormClass CLASSES[] = {
     {WINDOW_ID_CHECK_OUT,    "CheckOutForm",    &constructForm<CheckOutForm>},
     {WINDOW_ID_ACTOR_AVATAR, "ActorAvatarForm", nullptr},
     {WINDOW_ID_SHOW_WINDOW,  "ShowWindowForm",  &constructForm<ShowWindowForm>},
-    {WINDOW_ID_TIDY_ROOM,    "TidyRoomForm",    nullptr},
+    {WINDOW_ID_TIDY_ROOM,    "TidyRoomForm",    &constructForm<TidyRoomForm>},
     {WINDOW_ID_SHOWCASE,     "ShowcaseForm",    nullptr},
     {WINDOW_ID_GIFT_BOX,     "GiftBoxForm",     nullptr},
     {WINDOW_ID_PHOTO_SHOP,   "PhotoShopForm",   nullptr},

@@ -1,8 +1,13 @@
 # Runs one play: the desktop host PROGRAM, headless, on the fresh data folder DATA, with the
 # random seed 1 and the script PLAY. Passes when the host exits with 0; otherwise shows what the
-# host printed and the script line that failed.
+# host printed and the script line that failed. A play that starts from a saved game has its
+# store beside it: NAME.store.json becomes the fresh folder's KeyValueStore.json.
 file(REMOVE_RECURSE ${DATA})
 file(MAKE_DIRECTORY ${DATA})
+string(REGEX REPLACE "\\.play$" ".store.json" store ${PLAY})
+if(EXISTS ${store})
+  file(COPY_FILE ${store} ${DATA}/KeyValueStore.json)
+endif()
 execute_process(
   COMMAND ${PROGRAM} --headless --data ${DATA} --seed 1 --script ${PLAY}
   RESULT_VARIABLE code

@@ -26,6 +26,7 @@
 #include "GUI/Form/NavMenuForm.h"
 #include "GUI/Form/PhotoForm.h"
 #include "GUI/Form/ShowWindowForm.h"
+#include "GUI/Form/TidyRoomForm.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
@@ -93,6 +94,26 @@ const RequiredWidget REGISTER_WIDGETS[] = {
     {"Panel_Box", engine::ui::WidgetKind::Layout, ""},
     {"Panel_Paper", engine::ui::WidgetKind::Layout, "Panel_Box"},
     {"Panel_Coin", engine::ui::WidgetKind::Layout, "Panel_Box"},
+};
+// The widgets the tidy room looks up.
+const RequiredWidget TIDY_ROOM_WIDGETS[] = {
+    {"Panel_Content", engine::ui::WidgetKind::Layout, ""},
+    {"Panel_Tools", engine::ui::WidgetKind::Layout, ""},
+    {"Img_Board", engine::ui::WidgetKind::ImageView, ""},
+    {"Img_Next", engine::ui::WidgetKind::ImageView, "Panel_Tools"},
+    {"Panel_Cloth", engine::ui::WidgetKind::Layout, "Panel_Tools"},
+    {"Panel_Hat", engine::ui::WidgetKind::Layout, "Panel_Tools"},
+    {"Img_Tray_Head", engine::ui::WidgetKind::ImageView, "Panel_Content"},
+    {"Img_HoldPace", engine::ui::WidgetKind::ImageView, "Img_Tray_Head"},
+    {"Img_Tray_Wall", engine::ui::WidgetKind::ImageView, "Panel_Content"},
+};
+// The least records of each tidy-room class: one more than a visit draws (every record of the
+// wall's hats is on the tray, so that class needs only one).
+const std::pair<int, int> TIDY_ROOM_MIN_RECORDS[] = {
+    {TidyRoomForm::TIDY_CLASS_STAND_CLOTHES, TidyRoomForm::STAND_CLOTHES_PER_VISIT + 1},
+    {TidyRoomForm::TIDY_CLASS_CLOTHES, TidyRoomForm::CLOTHES_PER_VISIT + 1},
+    {TidyRoomForm::TIDY_CLASS_HEAD_HAT, TidyRoomForm::HEAD_HATS_PER_VISIT + 1},
+    {TidyRoomForm::TIDY_CLASS_WALL_HAT, 1},
 };
 // The widgets the navigation menu looks up.
 const RequiredWidget NAV_MENU_WIDGETS[] = {
@@ -279,6 +300,7 @@ class Checker {
         checkHomeScreen();
         checkCashRegister();
         checkShowWindow();
+        checkTidyRoom();
         checkMenuAndScreenshot();
         checkUnlockPopup();
         checkUnlockKeys();
@@ -856,6 +878,54 @@ class Checker {
         }
         if (!engine::FileUtils::getInstance()->isFileExist(ShowWindowForm::DIRT_IMAGE)) {
             report(file, "the dust picture \"%s\" is missing", ShowWindowForm::DIRT_IMAGE);
+        }
+    }
+
+    // The tidy room's layout has every widget it looks up, a drop picture on each hanger, six
+    // clothes on the laundry tray, an item on the hat tray for every hat a visit can bring and
+    // a peg for every wall hat's Index; its table has enough records of each class to draw from.
+    void checkTidyRoom() {
+        const char* table = ConfigDataCenter::FITTING_ROOM_FILE;
+        for (const auto& [classID, least] : TIDY_ROOM_MIN_RECORDS) {
+            const size_t count = items_->getFittingRoomByClass(classID).size();
+            if (count < static_cast<size_t>(least)) {
+                report(table, "class %d holds %zu records; the tidy room needs at least %d",
+                       classID, count, least);
+            }
+        }
+        const char* file = TidyRoomForm::LAYOUT_FILE;
+        const auto layout = layoutOf(file);
+        if (!layout) {
+            return;
+        }
+        checkWidgets(file, layout->root, TIDY_ROOM_WIDGETS);
+        auto requireImage = [&](const char* parent, const std::string& name) {
+            const engine::ui::NodeDescription* within = findNode(layout->root, parent);
+            const engine::ui::NodeDescription* found =
+                within != nullptr ? findNode(*within, name) : nullptr;
+            if (found == nullptr || found->kind != engine::ui::WidgetKind::ImageView) {
+                report(file, "no image \"%s\" in \"%s\"", name.c_str(), parent);
+            }
+        };
+        for (int n = 1; n <= TidyRoomForm::HANGER_COUNT; ++n) {
+            requireImage("Panel_Content", "Img_Hanger_" + std::to_string(n));
+            requireImage(("Img_Hanger_" + std::to_string(n)).c_str(), "Img_HoldPace");
+        }
+        for (int n = 1; n <= TidyRoomForm::STAND_HANGER_COUNT; ++n) {
+            requireImage("Panel_Content", "Img_StandHanger_" + std::to_string(n));
+            requireImage(("Img_StandHanger_" + std::to_string(n)).c_str(), "Img_HoldPace");
+        }
+        for (int n = 1; n <= TidyRoomForm::CLOTH_TRAY_ITEMS; ++n) {
+            requireImage("Panel_Cloth", "Img_Item_" + std::to_string(n));
+        }
+        const std::vector<FittingRoomModel*> wallHats =
+            items_->getFittingRoomByClass(TidyRoomForm::TIDY_CLASS_WALL_HAT);
+        const int hats = TidyRoomForm::HEAD_HATS_PER_VISIT + static_cast<int>(wallHats.size());
+        for (int n = 1; n <= hats; ++n) {
+            requireImage("Panel_Hat", "Img_Item_" + std::to_string(n));
+        }
+        for (const FittingRoomModel* hat : wallHats) {
+            requireImage("Img_Tray_Wall", "Img_Needle_" + std::to_string(hat->getIndex()));
         }
     }
 

@@ -35,7 +35,7 @@ class ContentCheckTest : public GameTestFixture {
         }
         // The hall's path dots, the customers' bubble and skeletons, the hall's layouts and its
         // skeletons, the home screen, the cash register, the show window, the navigation menu,
-        // the screenshot screen and the unlock popup.
+        // the screenshot screen, the unlock popup and the tidy room.
         const std::filesystem::path res = VELUNOR_RES_DIR;
         for (const char* item : {"ui/UI_Hall_Path.csb",
                                  "ui/UI_Role_Dialog.csb",
@@ -62,7 +62,8 @@ class ContentCheckTest : public GameTestFixture {
                                  "skeleton/ui",
                                  "imgs/common/ui_coin_icon.png",
                                  "ui/UI_UnlockItem.csb",
-                                 "imgs/iron"}) {
+                                 "imgs/iron",
+                                 "ui/UI_TidyRoom.csb"}) {
             const std::filesystem::path copy = std::filesystem::path(contentFolder()) / item;
             std::filesystem::create_directories(copy.parent_path());
             std::filesystem::copy(res / item, copy, std::filesystem::copy_options::recursive);
@@ -294,6 +295,28 @@ TEST_F(ContentCheckTest, ReportsTheShowWindowsMissingWidgetsSpotsAndDust) {
         EXPECT_NE(report.find(problem), std::string::npos) << problem << "\n" << report;
     }
     EXPECT_EQ(report.find("Img_Water_1"), std::string::npos);
+}
+
+TEST_F(ContentCheckTest, ReportsTheTidyRoomsMissingItemsPegsAndRecords) {
+    replaceInContent("ui/UI_TidyRoom.csb", "\"Img_Item_6\"", "\"Img_Item_7\"");
+    replaceInContent("ui/UI_TidyRoom.csb", "\"Img_Needle_2\"", "\"Img_Needle_20\"");
+    replaceInContent("ui/UI_TidyRoom.csb", "\"Img_HoldPace\"", "\"Img_Hold\"");
+    replaceInContent("ui/UI_TidyRoom.csb", "\"Img_Board\"", "\"Img_Bench\"");
+    edit("FittingRoom.json", [](rapidjson::Document& table) {
+        table.Erase(&row(table, "ID", 13));
+        table.Erase(&row(table, "ID", 12));
+    });
+    const std::string report = problems();
+    for (const char* problem :
+         {"\"config/FittingRoom.json\": class 2 holds 1 records; the tidy room needs at least 2",
+          "\"ui/UI_TidyRoom.csb\": no widget \"Img_Board\"",
+          "\"ui/UI_TidyRoom.csb\": no image \"Img_HoldPace\" in \"Img_Hanger_1\"",
+          "\"ui/UI_TidyRoom.csb\": no image \"Img_Item_6\" in \"Panel_Cloth\"",
+          "\"ui/UI_TidyRoom.csb\": no image \"Img_Needle_2\" in \"Img_Tray_Wall\""}) {
+        EXPECT_NE(report.find(problem), std::string::npos) << problem << "\n" << report;
+    }
+    EXPECT_EQ(report.find("Img_Hanger_2"), std::string::npos) << report;
+    EXPECT_EQ(report.find("Panel_Hat"), std::string::npos) << report;
 }
 
 TEST_F(ContentCheckTest, ReportsTheMenusAndTheScreenshotScreensMissingWidgetsAndOffers) {
