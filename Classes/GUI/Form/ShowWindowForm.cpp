@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "App/GameScale.h"
 #include "Common/GTools.h"
 #include "Common/NotificationNames.h"
 #include "Common/SoundManage.h"
@@ -96,11 +97,16 @@ bool ShowWindowForm::createUI() {
     const engine::Size window = getWindowSize();
     if (Widget* background = requireWidget(root_, "Img_Bg")) {
         background->setLocalZOrder(0);
+        // Scaled about its centre, it covers a wider window only from the window's middle.
+        background->setPositionX(window.width / 2.0f);
         GTools::layoutScale(background);
     }
+    // The glass, its dust and its spots move as one, so that on a wider window the window is
+    // in the middle and everything on it stays on the glass.
+    dirtyPanel_->setPositionX(dirtyPanel_->getPositionX() + (window.width - AUTHOR_WIDTH) / 2.0f);
     if (Widget* closet = requireWidget(dirtyPanel_, "Img_Closet")) {
         closet->setLocalZOrder(0);
-        closet->setPositionX(window.width / 2.0f);
+        closet->setPositionX(window.width / 2.0f - dirtyPanel_->getPositionX());
     }
     if (Widget* board = requireWidget(root_, "Img_Board")) {
         board->setPositionX(window.width / 2.0f);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "App/GameScale.h"
 #include "Common/GTools.h"
 #include "Common/NotificationNames.h"
 #include "Common/SoundManage.h"
@@ -27,6 +28,8 @@
 #include "engine/render/Image.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
 
 namespace game::test {
 namespace {
@@ -440,6 +443,30 @@ TEST_F(ShowWindowFormTest, AnEmptyDustPictureLeavesTheGlassCleanAndTheChoreFinis
     wipeEverySpot(form, true);
     stepSeconds(ShowWindowForm::NEXT_STEP_DELAY + FRAME);
     EXPECT_EQ(form->getStep(), 3);
+}
+
+TEST_F(ShowWindowFormTest, OnAWiderWindowTheGlassItsDustAndItsSpotsStayTogetherInTheMiddle) {
+    engine::Director::getInstance()->getOpenGLView()->setDesignResolutionSize(
+        1136, 640, engine::ResolutionPolicy::ShowAll);
+    GAME_SCALE_X = 1136.0f / AUTHOR_WIDTH;
+    GAME_SCALE_Y = 1.0f;
+    ShowWindowForm* form = showWindow();
+    ASSERT_NE(form, nullptr);
+    Widget* closet = engine::ui::findWidgetByName(form, "Img_Closet");
+    Widget* background = engine::ui::findWidgetByName(form, "Img_Bg");
+    ASSERT_NE(closet, nullptr);
+    ASSERT_NE(background, nullptr);
+    EXPECT_FLOAT_EQ(centreOf(closet).x, 568.0f);
+    const engine::Rect dust = GTools::toWorldRect(form->getDirtLayer());
+    EXPECT_FLOAT_EQ(dust.getMidX(), 568.0f);
+    for (Widget* spot : form->getSpots()) {
+        EXPECT_TRUE(GTools::toWorldRect(closet).containsPoint(centreOf(spot))) << spot->getName();
+    }
+    const engine::Rect covered = GTools::toWorldRect(background);
+    EXPECT_LE(covered.getMinX(), 0.0f);
+    EXPECT_GE(covered.getMaxX(), 1136.0f);
+    EXPECT_FLOAT_EQ(NodeHomeData::getHomePosition(form->getWaterCan()).x, 1136.0f * 0.25f);
+    EXPECT_GT(GTools::toWorldPoint(form->getWaterCan()).x, 1136.0f) << "still flying in";
 }
 
 TEST(ShowWindowDirt, CoverageCountsSamplesThatAreNotFullyTransparentOnABoundedGrid) {
