@@ -22,6 +22,7 @@
 #include "GUI/Common/RoleArmature.h"
 #include "GUI/Common/UnlockItemForm.h"
 #include "GUI/Form/CheckOutForm.h"
+#include "GUI/Form/FittingRoomForm.h"
 #include "GUI/Form/HomeForm.h"
 #include "GUI/Form/NavMenuForm.h"
 #include "GUI/Form/PhotoForm.h"
@@ -181,6 +182,33 @@ const RequiredWidget SHOW_WINDOW_WIDGETS[] = {
     {"Img_Shadow", engine::ui::WidgetKind::ImageView, "Img_Rop"},
     {"Img_Shadow", engine::ui::WidgetKind::ImageView, "Img_Brush"},
 };
+// The widgets the fitting room looks up outside its two trays and its board.
+const RequiredWidget FITTING_ROOM_WIDGETS[] = {
+    {"Img_Bg", engine::ui::WidgetKind::ImageView, ""},
+    {"Img_Base", engine::ui::WidgetKind::ImageView, ""},
+    {"Panel_Game", engine::ui::WidgetKind::Layout, ""},
+    {"Img_Dot_1", engine::ui::WidgetKind::Node, "Panel_Game"},
+    {"Img_Dot_2", engine::ui::WidgetKind::Node, "Panel_Game"},
+    {"Image_Dialog", engine::ui::WidgetKind::ImageView, "Panel_Game"},
+    {"Image_Cloth", engine::ui::WidgetKind::ImageView, "Image_Dialog"},
+    {"Image_Check", engine::ui::WidgetKind::ImageView, "Image_Dialog"},
+    {"Panel_Mask", engine::ui::WidgetKind::Layout, "Panel_Game"},
+    {"Panel_Tools", engine::ui::WidgetKind::Layout, ""},
+    {"Img_Next", engine::ui::WidgetKind::ImageView, "Panel_Tools"},
+    {"Img_Deny", engine::ui::WidgetKind::ImageView, "Panel_Tools"},
+    {"Img_Tools_List", engine::ui::WidgetKind::ImageView, "Panel_Tools"},
+    {"Img_Tools_List_Material", engine::ui::WidgetKind::ImageView, "Panel_Tools"},
+    {"Img_FittingBoard", engine::ui::WidgetKind::ImageView, "Panel_Tools"},
+    {"Txt_Line_Number", engine::ui::WidgetKind::Text, "Panel_Tools"},
+};
+// The pieces of a customer's figure in the fitting room.
+const RequiredWidget FIGURE_WIDGETS[] = {
+    {"Img_Role", engine::ui::WidgetKind::ImageView, ""},
+    {"Img_Cloth_Down", engine::ui::WidgetKind::ImageView, ""},
+    {"Img_Cloth_Up", engine::ui::WidgetKind::ImageView, ""},
+    {"Img_Shoe", engine::ui::WidgetKind::ImageView, ""},
+    {"Panel_Line", engine::ui::WidgetKind::Layout, ""},
+};
 // The register's animations, in the order it plays them.
 const char* const REGISTER_ANIMATIONS[] = {CheckOutForm::ANI_IDLE, CheckOutForm::ANI_OPEN,
                                            CheckOutForm::ANI_CLOSE, CheckOutForm::ANI_PRINT};
@@ -301,6 +329,7 @@ class Checker {
         checkCashRegister();
         checkShowWindow();
         checkTidyRoom();
+        checkFittingRoom();
         checkMenuAndScreenshot();
         checkUnlockPopup();
         checkUnlockKeys();
@@ -930,6 +959,84 @@ class Checker {
     }
 
     // Every role's skeleton loads with its skin and every animation a customer plays.
+    // The fitting room's layout has every widget it looks up, a row of each tray with its
+    // picture and badges and the board's ten texts; each tailoring customer's figure has its
+    // pieces and five lines, each with two dots far enough apart that a stroke drawn the wrong
+    // way round cannot reach both.
+    void checkFittingRoom() {
+        const char* file = FittingRoomForm::LAYOUT_FILE;
+        if (const auto layout = layoutOf(file)) {
+            checkWidgets(file, layout->root, FITTING_ROOM_WIDGETS);
+            for (const char* trayName : {"Img_Tools_List", "Img_Tools_List_Material"}) {
+                const engine::ui::NodeDescription* tray = findNode(layout->root, trayName);
+                const engine::ui::NodeDescription* list =
+                    tray != nullptr ? findNode(*tray, "ListView_1") : nullptr;
+                const engine::ui::NodeDescription* row =
+                    list != nullptr ? findNode(*list, "Panel_Row_Item") : nullptr;
+                if (list == nullptr || list->kind != engine::ui::WidgetKind::ListView ||
+                    row == nullptr) {
+                    report(file, "\"%s\" has no list \"ListView_1\" with a \"Panel_Row_Item\"",
+                           trayName);
+                    continue;
+                }
+                std::vector<const char*> parts = {"Img_Icon", "Img_Lock", "Img_Video"};
+                if (std::string(trayName) == "Img_Tools_List_Material") {
+                    parts.push_back("Img_Item");
+                }
+                for (const char* part : parts) {
+                    const engine::ui::NodeDescription* found = findNode(*row, part);
+                    if (found == nullptr || found->kind != engine::ui::WidgetKind::ImageView) {
+                        report(file, "the row of \"%s\" has no image \"%s\"", trayName, part);
+                    }
+                }
+            }
+            if (const engine::ui::NodeDescription* board =
+                    findNode(layout->root, "Img_FittingBoard")) {
+                for (int n = 1; n <= FittingRoomForm::LINE_COUNT; ++n) {
+                    for (const std::string& name :
+                         {"Txt_Line_" + std::to_string(n), "Txt_Line_Name_" + std::to_string(n)}) {
+                        const engine::ui::NodeDescription* found = findNode(*board, name);
+                        if (found == nullptr || found->kind != engine::ui::WidgetKind::Text) {
+                            report(file, "the board has no text \"%s\"", name.c_str());
+                        }
+                    }
+                }
+            }
+        }
+        for (int id = 0; id < TAILOR_ROLES; ++id) {
+            const RoleModel* role = items_->getRoleByID(id);
+            if (role == nullptr || role->getModelConfig().empty()) {
+                continue;  // checkRoles reports it
+            }
+            const std::string figureFile = role->getModelConfig();
+            const auto figure = layoutOf(figureFile.c_str());
+            if (!figure) {
+                continue;
+            }
+            checkWidgets(figureFile.c_str(), figure->root, FIGURE_WIDGETS);
+            const engine::ui::NodeDescription* lines = findNode(figure->root, "Panel_Line");
+            for (int n = 1; n <= FittingRoomForm::LINE_COUNT && lines != nullptr; ++n) {
+                const std::string name = "Line_" + std::to_string(n);
+                const engine::ui::NodeDescription* line = findNode(*lines, name);
+                const engine::ui::NodeDescription* first =
+                    line != nullptr ? findNode(*line, "Dot_1") : nullptr;
+                const engine::ui::NodeDescription* second =
+                    line != nullptr ? findNode(*line, "Dot_2") : nullptr;
+                if (first == nullptr || second == nullptr) {
+                    report(figureFile.c_str(), "no line \"%s\" with \"Dot_1\" and \"Dot_2\"",
+                           name.c_str());
+                } else if (first->position.distance(second->position) *
+                               FittingRoomForm::FIGURE_SCALE_MEASURE <
+                           FittingRoomForm::STROKE_REACH) {
+                    report(figureFile.c_str(),
+                           "the dots of \"%s\" lie too close: a stroke from \"Dot_2\" to "
+                           "\"Dot_1\" would count",
+                           name.c_str());
+                }
+            }
+        }
+    }
+
     void checkCustomerSkeletons() {
         engine::FileUtils* files = engine::FileUtils::getInstance();
         for (int id = 0; id < ROLES; ++id) {

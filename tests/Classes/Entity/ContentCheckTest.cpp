@@ -35,7 +35,8 @@ class ContentCheckTest : public GameTestFixture {
         }
         // The hall's path dots, the customers' bubble and skeletons, the hall's layouts and its
         // skeletons, the home screen, the cash register, the show window, the navigation menu,
-        // the screenshot screen, the unlock popup and the tidy room.
+        // the screenshot screen, the unlock popup, the tidy room and the fitting room with its
+        // customers' figures.
         const std::filesystem::path res = VELUNOR_RES_DIR;
         for (const char* item : {"ui/UI_Hall_Path.csb",
                                  "ui/UI_Role_Dialog.csb",
@@ -59,6 +60,11 @@ class ContentCheckTest : public GameTestFixture {
                                  "imgs/roomcleaning",
                                  "ui/UI_NavMenu.csb",
                                  "ui/UI_Capture.csb",
+                                 "ui/UI_FittingRoom.csb",
+                                 "ui/Role_Model_0.csb",
+                                 "ui/Role_Model_1.csb",
+                                 "ui/Role_Model_2.csb",
+                                 "ui/Role_Model_3.csb",
                                  "skeleton/ui",
                                  "imgs/common/ui_coin_icon.png",
                                  "ui/UI_UnlockItem.csb",
@@ -317,6 +323,31 @@ TEST_F(ContentCheckTest, ReportsTheTidyRoomsMissingItemsPegsAndRecords) {
     }
     EXPECT_EQ(report.find("Img_Hanger_2"), std::string::npos) << report;
     EXPECT_EQ(report.find("Panel_Hat"), std::string::npos) << report;
+}
+
+TEST_F(ContentCheckTest, ReportsWhatTheFittingRoomAndTheCustomersFiguresLack) {
+    replaceInContent("ui/UI_FittingRoom.csb", "\"Panel_Mask\"", "\"Panel_Cover\"");
+    replaceInContent("ui/UI_FittingRoom.csb", "\"Img_Video\"", "\"Img_Film\"");
+    replaceInContent("ui/UI_FittingRoom.csb", "\"Txt_Line_Name_4\"", "\"Txt_Name_4\"");
+    replaceInContent("ui/Role_Model_1.csb", "\"Img_Shoe\"", "\"Img_Shoes\"");
+    // The first line's second dot moved 80 closer to its first, and no fifth line.
+    replaceInContent("ui/Role_Model_2.csb", "\"name\": \"Dot_2\",\n        \"position\": [380, 14]",
+                     "\"name\": \"Dot_2\",\n        \"position\": [300, 14]");
+    replaceInContent("ui/Role_Model_3.csb", "\"Line_5\"", "\"Line_6\"");
+    const std::string report = problems();
+    for (const char* problem :
+         {"\"ui/UI_FittingRoom.csb\": no widget \"Panel_Mask\" in Panel_Game",
+          "\"ui/UI_FittingRoom.csb\": the row of \"Img_Tools_List_Material\" has no image "
+          "\"Img_Video\"",
+          "\"ui/UI_FittingRoom.csb\": the board has no text \"Txt_Line_Name_4\"",
+          "\"ui/Role_Model_1.csb\": no widget \"Img_Shoe\"",
+          "\"ui/Role_Model_2.csb\": the dots of \"Line_1\" lie too close: a stroke from "
+          "\"Dot_2\" to \"Dot_1\" would count",
+          "\"ui/Role_Model_3.csb\": no line \"Line_5\" with \"Dot_1\" and \"Dot_2\""}) {
+        EXPECT_NE(report.find(problem), std::string::npos) << problem << "\n" << report;
+    }
+    EXPECT_EQ(report.find("Img_Tools_List\" has"), std::string::npos) << "the cloth tray is whole";
+    EXPECT_EQ(report.find("Role_Model_0"), std::string::npos);
 }
 
 TEST_F(ContentCheckTest, ReportsTheMenusAndTheScreenshotScreensMissingWidgetsAndOffers) {
