@@ -6,7 +6,9 @@
 //   velunor_pixman_compare [FRAMES] [BANDS]
 //
 // FRAMES per filter and renderer (default 40); BANDS also times our frame drawn in that many
-// bands of rows, one thread each (default 4; 1 or less leaves that column out).
+// bands of rows, one thread each (default 4; 1 or less leaves that column out). Where the
+// processor runs the eight-lane (AVX2) span loops, the one-thread frame is also timed without
+// them, in turn with the others.
 #include <pixman.h>
 
 #include <algorithm>
@@ -22,6 +24,7 @@
 #include "engine/render/BandedRenderer.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PixelMath.h"
+#include "engine/render/RasterSpans.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 
@@ -232,7 +235,7 @@ class OurScene {
 };
 
 struct Times {
-    double pixman, ours, banded;
+    double pixman, ours, pairs, banded;
 };
 
 Times measure(bool linear, int frames, int bands) {
@@ -243,7 +246,9 @@ Times measure(bool linear, int frames, int bands) {
     renderer.setTarget(ours.pixels(), WIDTH, HEIGHT);
     BandedRenderer banded(std::max(bands, 1));
     DrawList list;
-    std::vector<double> pixmanTimes, ourTimes, bandedTimes;
+    // Where the eight-lane loops run, ours is also timed with the two-pixel lanes alone.
+    const bool wide = render_detail::setWideLanesEnabled(true);
+    std::vector<double> pixmanTimes, ourTimes, pairTimes, bandedTimes;
     // Taken in turn, frame by frame, so that a change in the machine's speed falls on both.
     for (int f = -2; f < frames; ++f) {
         double start = seconds();
@@ -254,6 +259,16 @@ Times measure(bool linear, int frames, int bands) {
         ours.record(sprites, f);
         ours.draw(renderer);
         const double ourTime = seconds() - start;
+
+        double pairTime = 0;
+        if (wide) {
+            render_detail::setWideLanesEnabled(false);
+            start = seconds();
+            ours.record(sprites, f);
+            ours.draw(renderer);
+            pairTime = seconds() - start;
+            render_detail::setWideLanesEnabled(true);
+        }
 
         double bandedTime = 0;
         if (bands > 1) {
@@ -270,10 +285,12 @@ Times measure(bool linear, int frames, int bands) {
         if (f >= 0) {
             pixmanTimes.push_back(pixmanTime);
             ourTimes.push_back(ourTime);
+            pairTimes.push_back(pairTime);
             bandedTimes.push_back(bandedTime);
         }
     }
-    return {median(pixmanTimes), median(ourTimes), median(bandedTimes)};
+    return {median(pixmanTimes), median(ourTimes), wide ? median(pairTimes) : 0.0,
+            median(bandedTimes)};
 }
 
 }  // namespace
@@ -287,6 +304,9 @@ int main(int argc, char** argv) {
         const char* filter = linear ? "linear " : "nearest";
         std::printf("%s  pixman %7.3f ms  ours %7.3f ms  ratio %5.2fx", filter, t.pixman * 1e3,
                     t.ours * 1e3, t.pixman / t.ours);
+        if (t.pairs > 0) {
+            std::printf("  (two-pixel lanes %7.3f ms, %5.2fx)", t.pairs * 1e3, t.pixman / t.pairs);
+        }
         if (bands > 1) {
             std::printf("  ours in %d bands %7.3f ms  ratio %5.2fx", bands, t.banded * 1e3,
                         t.pixman / t.banded);

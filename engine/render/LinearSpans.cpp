@@ -5,6 +5,7 @@
 #include "engine/render/PixelLanes.h"
 #include "engine/render/PixelMath.h"
 #include "engine/render/RasterSpans.h"
+#include "engine/render/WideSpans.h"
 
 namespace engine::render_detail {
 
@@ -16,6 +17,11 @@ using V = Lanes::V;
 struct StoreSink {
     uint32_t* out;
     StoreSink at(int offset) const { return {out + offset}; }
+    int wide(const uint32_t* texels, int stride, int32_t s, int32_t t, int32_t ds, int32_t dt,
+             int count) const {
+        return linearRunWide(LinearOutput::Store, texels, stride, s, t, ds, dt, count, 0xFFFFFFFFu,
+                             out);
+    }
     void pair(int i, V pixels) const { Lanes::storePair(out + i, pixels); }
     void one(int i, uint32_t pixel) const { out[i] = pixel; }
 };
@@ -25,7 +31,13 @@ template <bool Tint>
 struct OverSink {
     uint32_t* dst;
     V tint;
-    OverSink at(int offset) const { return {dst + offset, tint}; }
+    uint32_t tintPixel;
+    OverSink at(int offset) const { return {dst + offset, tint, tintPixel}; }
+    int wide(const uint32_t* texels, int stride, int32_t s, int32_t t, int32_t ds, int32_t dt,
+             int count) const {
+        return linearRunWide(LinearOutput::Over, texels, stride, s, t, ds, dt, count, tintPixel,
+                             dst);
+    }
     void pair(int i, V pixels) const {
         if constexpr (Tint) {
             pixels = mul255<Lanes>(pixels, tint);
@@ -50,7 +62,13 @@ template <bool Tint>
 struct ReplaceSink {
     uint32_t* dst;
     V tint;
-    ReplaceSink at(int offset) const { return {dst + offset, tint}; }
+    uint32_t tintPixel;
+    ReplaceSink at(int offset) const { return {dst + offset, tint, tintPixel}; }
+    int wide(const uint32_t* texels, int stride, int32_t s, int32_t t, int32_t ds, int32_t dt,
+             int count) const {
+        return linearRunWide(LinearOutput::Replace, texels, stride, s, t, ds, dt, count, tintPixel,
+                             dst);
+    }
     void pair(int i, V pixels) const {
         if constexpr (Tint) {
             pixels = mul255<Lanes>(pixels, tint);
@@ -127,8 +145,8 @@ void linearGeneral(const TexelSource& src, int64_t s, int64_t t, int64_t ds, int
 // A run whose four texels stay inside the texture for every pixel, in 16.16 coordinates.
 // `Turned`: the texel row changes along the span.
 template <bool Turned, class Sink>
-void linearRun(const uint32_t* texels, int stride, int64_t s, int64_t t, int64_t ds, int64_t dt,
-               int count, const Sink& sink) {
+void linearRunPairs(const uint32_t* texels, int stride, int64_t s, int64_t t, int64_t ds,
+                    int64_t dt, int count, const Sink& sink) {
     const int64_t pitch = stride;
     auto texelAt = [texels, pitch](int64_t x, int64_t y) {
         return texels + (y >> 16) * pitch + (x >> 16);
@@ -173,6 +191,24 @@ void linearRun(const uint32_t* texels, int stride, int64_t s, int64_t t, int64_t
         const uint32_t* p = texelAt(s, t);
         sink.one(i, linearPixel(p[0], p[1], p[pitch], p[pitch + 1], fraction(s), fraction(t)));
     }
+}
+
+template <bool Turned, class Sink>
+void linearRun(const uint32_t* texels, int stride, int64_t s, int64_t t, int64_t ds, int64_t dt,
+               int count, const Sink& sink) {
+#if defined(VELUNOR_WIDE_LANES)
+    // Inside the texture every position and step fits 32 bits.
+    if (count >= 4 && wideLanesEnabled()) {
+        const int done = sink.wide(texels, stride, static_cast<int32_t>(s), static_cast<int32_t>(t),
+                                   static_cast<int32_t>(ds), static_cast<int32_t>(dt), count);
+        if (done < count) {
+            linearRunPairs<Turned>(texels, stride, s + ds * done, t + dt * done, ds, dt,
+                                   count - done, sink.at(done));
+        }
+        return;
+    }
+#endif
+    linearRunPairs<Turned>(texels, stride, s, t, ds, dt, count, sink);
 }
 
 // Pieces of a span for the fast path are at most this long: their 16.16 step drifts from the
@@ -296,16 +332,16 @@ void drawLinearOver(const TexelSource& src, int64_t s, int64_t t, int64_t ds, in
                     uint32_t tint, bool opaque, uint32_t* dst) {
     if (opaque && tint == 0xFFFFFFFFu) {
         linearSpan(src, s - HALF_TEXEL, t - HALF_TEXEL, ds, dt, count,
-                   ReplaceSink<false>{dst, Lanes::channels(tint)});
+                   ReplaceSink<false>{dst, Lanes::channels(tint), tint});
     } else if (opaque) {
         linearSpan(src, s - HALF_TEXEL, t - HALF_TEXEL, ds, dt, count,
-                   ReplaceSink<true>{dst, Lanes::channels(tint)});
+                   ReplaceSink<true>{dst, Lanes::channels(tint), tint});
     } else if (tint == 0xFFFFFFFFu) {
         linearSpan(src, s - HALF_TEXEL, t - HALF_TEXEL, ds, dt, count,
-                   OverSink<false>{dst, Lanes::channels(tint)});
+                   OverSink<false>{dst, Lanes::channels(tint), tint});
     } else {
         linearSpan(src, s - HALF_TEXEL, t - HALF_TEXEL, ds, dt, count,
-                   OverSink<true>{dst, Lanes::channels(tint)});
+                   OverSink<true>{dst, Lanes::channels(tint), tint});
     }
 }
 

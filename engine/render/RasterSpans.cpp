@@ -3,16 +3,31 @@
 #include "engine/render/RasterSpans.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "engine/render/PixelLanes.h"
 #include "engine/render/PixelMath.h"
+#include "engine/render/WideSpans.h"
 
 namespace engine::render_detail {
 
 namespace {
 
 using V = Lanes::V;
+
+bool processorHasWideLanes() {
+#if defined(VELUNOR_WIDE_LANES)
+    // Asked before main may run: the processor's features are read first.
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+
+const bool WIDE_LANES_AVAILABLE = processorHasWideLanes();
+std::atomic<bool> wideLanesOn{WIDE_LANES_AVAILABLE};
 
 inline int wrapIndex(int64_t i, int size) {
     const int r = static_cast<int>(i % size);
@@ -153,6 +168,7 @@ struct NearestOver {
     const TexelSource& src;
     uint32_t* dst;
     V tint;
+    uint32_t tintPixel;
 
     void one(int i, uint32_t texel) const {
         const uint32_t p = tintedPixel<Tint>(texel, tint);
@@ -180,6 +196,13 @@ struct NearestOver {
     // `Upright`: one texel row for the whole piece.
     template <bool Upright>
     void inside(int32_t s, int32_t t, int32_t ds, int32_t dt, int begin, int count) const {
+#if defined(VELUNOR_WIDE_LANES)
+        if (wideLanesEnabled()) {
+            nearestOverWide(src.texels, src.width, s, t, ds, dt, count, tintPixel, Opaque,
+                            dst + begin);
+            return;
+        }
+#endif
         const uint32_t* texels = src.texels;
         const int width = src.width;
         auto at = [&](int32_t x, int32_t y) {
@@ -366,13 +389,13 @@ void drawNearestOver(const TexelSource& src, int64_t s, int64_t t, int64_t ds, i
     const V lanes = Lanes::channels(tint);
     const bool white = tint == 0xFFFFFFFFu;
     if (opaque && white) {
-        nearestSpan(NearestOver<false, true>{src, dst, lanes}, s, t, ds, dt, count);
+        nearestSpan(NearestOver<false, true>{src, dst, lanes, tint}, s, t, ds, dt, count);
     } else if (opaque) {
-        nearestSpan(NearestOver<true, true>{src, dst, lanes}, s, t, ds, dt, count);
+        nearestSpan(NearestOver<true, true>{src, dst, lanes, tint}, s, t, ds, dt, count);
     } else if (white) {
-        nearestSpan(NearestOver<false, false>{src, dst, lanes}, s, t, ds, dt, count);
+        nearestSpan(NearestOver<false, false>{src, dst, lanes, tint}, s, t, ds, dt, count);
     } else {
-        nearestSpan(NearestOver<true, false>{src, dst, lanes}, s, t, ds, dt, count);
+        nearestSpan(NearestOver<true, false>{src, dst, lanes, tint}, s, t, ds, dt, count);
     }
 }
 
@@ -404,6 +427,15 @@ bool premultiplyRow(const uint8_t* rgba, int count, uint32_t* out) {
         alphas &= out[i];
     }
     return alphas == 0xFF000000u;
+}
+
+bool wideLanesEnabled() {
+    return wideLanesOn.load(std::memory_order_relaxed);
+}
+
+bool setWideLanesEnabled(bool on) {
+    wideLanesOn.store(on && WIDE_LANES_AVAILABLE, std::memory_order_relaxed);
+    return wideLanesEnabled();
 }
 
 void fillPixels(uint32_t* dst, size_t count, uint32_t value) {

@@ -48,6 +48,13 @@ void drawNearestOver(const TexelSource& src, int64_t s, int64_t t, int64_t ds, i
 // every pixel is opaque.
 bool premultiplyRow(const uint8_t* rgba, int count, uint32_t* out);
 
+// Whether the loops above take their eight-lane forms (WideSpans.h): on from the start where
+// the build has them and the processor runs AVX2. The pictures are the same either way; tests
+// turn them off to check that.
+bool wideLanesEnabled();
+// Turns them on or off (never on where unavailable); returns whether they are on.
+bool setWideLanesEnabled(bool on);
+
 // Sets count pixels to one value.
 void fillPixels(uint32_t* dst, size_t count, uint32_t value);
 

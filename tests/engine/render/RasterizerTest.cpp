@@ -492,6 +492,96 @@ TEST(Rasterizer, FastNearestSpansAgreeWithTheGeneralPath) {
     }
 }
 
+// The eight-lane (AVX2) loops draw exactly what the two-pixel lanes loops draw, which match the
+// plain lanes bit for bit (PlainLanesMatchTheVectorLanes): nearest and linear, tinted or not,
+// blended, replacing and fetched, upright and turned, with spans of every length up to 70 so
+// that each tail of the four- and eight-pixel passes is met.
+TEST(Rasterizer, WideLanesDrawWhatTheTwoPixelLanesDraw) {
+    if (!render_detail::setWideLanesEnabled(true)) {
+        GTEST_SKIP() << "the processor or the build has no AVX2 lanes";
+    }
+    constexpr int W = 41, H = 33;
+    const std::vector<uint32_t> noisy = noisyTexels(W, H, false, 21);
+    const std::vector<uint32_t> opaque = noisyTexels(W, H, true, 22);
+    enum class Draw { Nearest, Linear, LinearFetch };
+    struct Case {
+        const char* name;
+        Draw draw;
+        bool opaque;
+        Color4B tint;
+        double angle, scale;
+    };
+    const Case cases[] = {
+        {"nearest, turned, half-transparent tint",
+         Draw::Nearest,
+         false,
+         {255, 200, 100, 128},
+         0.7,
+         1.7},
+        {"nearest, turned and shrunk, untinted", Draw::Nearest, false, Color4B::WHITE, -2.2, 0.45},
+        {"nearest, upright, untinted", Draw::Nearest, false, Color4B::WHITE, 0.0, 1.3},
+        {"nearest, opaque, turned", Draw::Nearest, true, Color4B::WHITE, 0.3, 1.1},
+        {"nearest, opaque, tinted opaque", Draw::Nearest, true, {90, 255, 30, 255}, 1.9, 0.8},
+        {"linear, turned, half-transparent tint",
+         Draw::Linear,
+         false,
+         {255, 200, 100, 128},
+         0.7,
+         1.7},
+        {"linear, turned and shrunk, untinted", Draw::Linear, false, Color4B::WHITE, 2.9, 0.6},
+        {"linear, upright, untinted", Draw::Linear, false, Color4B::WHITE, 0.0, 1.3},
+        {"linear, opaque, turned", Draw::Linear, true, Color4B::WHITE, -0.4, 1.2},
+        {"linear, opaque, tinted opaque", Draw::Linear, true, {90, 255, 30, 255}, 1.1, 0.9},
+        {"linear fetch, turned", Draw::LinearFetch, false, Color4B::WHITE, 0.5, 1.4},
+    };
+    for (const Case& c : cases) {
+        const std::vector<uint32_t>& texels = c.opaque ? opaque : noisy;
+        const uint32_t tint = render_detail::premultiply(c.tint);
+        render_detail::TexelSource src;
+        src.texels = texels.data();
+        src.width = W;
+        src.height = H;
+        src.minX = 2;
+        src.maxX = W - 3;
+        src.minY = 1;
+        src.maxY = H - 2;
+        const double cs = std::cos(c.angle) / c.scale, sn = std::sin(c.angle) / c.scale;
+        auto fixed = [](double v) { return static_cast<int64_t>(std::llround(v * 4294967296.0)); };
+        for (int length = 1; length <= 70; ++length) {
+            for (int y = 0; y < 60; y += 3) {
+                const double px = 0.5 - length / 2.0, py = y + 0.5 - 30.0;
+                const int64_t s = fixed(cs * px + sn * py + W / 2.0);
+                const int64_t t = fixed(-sn * px + cs * py + H / 2.0);
+                const int64_t ds = fixed(cs), dt = fixed(-sn);
+                std::vector<uint32_t> wide(length + 1), pairs(length + 1);
+                for (int i = 0; i <= length; ++i) {
+                    wide[i] = pairs[i] = noisy[(i * 7 + y) % noisy.size()];
+                }
+                auto draw = [&](bool wideLanes, uint32_t* out) {
+                    render_detail::setWideLanesEnabled(wideLanes);
+                    const bool opaqueSource = c.opaque && c.tint.a == 255;
+                    switch (c.draw) {
+                        case Draw::Nearest:
+                            render_detail::drawNearestOver(src, s, t, ds, dt, length, tint,
+                                                           opaqueSource, out);
+                            break;
+                        case Draw::Linear:
+                            render_detail::drawLinearOver(src, s, t, ds, dt, length, tint,
+                                                          opaqueSource, out);
+                            break;
+                        case Draw::LinearFetch:
+                            render_detail::fetchLinear(src, s, t, ds, dt, length, out);
+                            break;
+                    }
+                };
+                draw(false, pairs.data());
+                draw(true, wide.data());
+                ASSERT_EQ(wide, pairs) << c.name << ", " << length << " pixels, row " << y;
+            }
+        }
+    }
+}
+
 // An opaque texture replaces what is under it without a test per pixel; the picture is the one
 // the blended path draws, for both filters, with and without a tint, and under half opacity.
 TEST(Rasterizer, OpaqueTexturesDrawAsTheBlendedPathDoes) {
