@@ -5,11 +5,16 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Common/ItemData.h"
 #include "Common/Player.h"
+#include "Entity/ClothModel.h"
+#include "Entity/ItemList.h"
+#include "Entity/MaterialModel.h"
 #include "GUI/Common/ClothRender.h"
 #include "GameTestFixture.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TextureCache.h"
@@ -36,6 +41,16 @@ constexpr const char* OTHER_TABLES[] = {
     "config/Canvas.json",     "config/GiftBox.json",     "config/DailyTask.json",
     "config/Localize.json",   "config/LoginReward.json",
 };
+
+// The render's texture target: its one child that is one.
+engine::RenderTexture* targetOf(const ClothRender* render) {
+    for (engine::Node* child : render->getChildren()) {
+        if (auto* target = dynamic_cast<engine::RenderTexture*>(child)) {
+            return target;
+        }
+    }
+    return nullptr;
+}
 
 class ClothRenderTest : public game::test::GameTestFixture {
   protected:
@@ -93,16 +108,6 @@ class ClothRenderTest : public game::test::GameTestFixture {
         placed->scale = scale;
         placed->rotation = rotation;
         return placed;
-    }
-
-    // The render's texture target: its one child that is one.
-    static engine::RenderTexture* targetOf(const ClothRender* render) {
-        for (engine::Node* child : render->getChildren()) {
-            if (auto* target = dynamic_cast<engine::RenderTexture*>(child)) {
-                return target;
-            }
-        }
-        return nullptr;
     }
 
     // The finished picture's pixel at (x, y) of the picture, y up.
@@ -306,6 +311,86 @@ TEST_F(ClothRenderTest, AnIdThatNamesNoRecordDrawsNothingAndLogsOneLine) {
         EXPECT_EQ(render->getContentSize(), engine::Size(16, 16));
     }
     log_.clear();
+}
+
+// The game's own garments and fabrics, as the workshop draws them.
+class GameGarmentsTest : public game::test::GameTestFixture {
+  protected:
+    void SetUp() override {
+        GameTestFixture::SetUp();
+        engine::FileUtils::getInstance()->setResourceRoot(VELUNOR_RES_DIR);
+    }
+    void TearDown() override {
+        engine::TextureCache::reset();
+        GameTestFixture::TearDown();
+    }
+    static engine::RefPtr<engine::Image> picture(const std::string& file) {
+        auto image = engine::RefPtr<engine::Image>::adopt(new engine::Image());
+        EXPECT_TRUE(image->initWithImageFile(file)) << file;
+        return image;
+    }
+};
+
+// Every drawn garment, each in one of the fabrics (every fabric twice): the whole garment is
+// filled, nothing lands outside it and its shadow, and away from the shadow it shows the
+// fabric's colours rather than its own.
+TEST_F(GameGarmentsTest, EveryDrawnGarmentIsFilledWithItsFabricInItsOwnOutline) {
+    ItemList* items = ItemList::getInstance();
+    const std::vector<MaterialModel*> fabrics = items->getMaterialModels();
+    ASSERT_FALSE(fabrics.empty());
+    size_t index = 0;
+    for (const ClothModel* cloth : items->getClothes()) {
+        const MaterialModel* fabric = fabrics[index++ % fabrics.size()];
+        if (!engine::FileUtils::getInstance()->isFileExist(cloth->getPreview())) {
+            continue;  // not drawn yet
+        }
+        SCOPED_TRACE("cloth " + std::to_string(cloth->getID()) + " in fabric " +
+                     std::to_string(fabric->getID()));
+        ClothRender* render = ClothRender::create(cloth->getID(), fabric->getID());
+        ASSERT_NE(render, nullptr);
+        const auto shape = picture(cloth->getPreview());
+        const auto shadow = picture(cloth->getShadow());
+        const auto big = picture(fabric->getBgFileBig());
+        ASSERT_EQ(render->getContentSize(), engine::Size(static_cast<float>(shape->getWidth()),
+                                                         static_cast<float>(shape->getHeight())));
+        const auto drawn = engine::RefPtr<engine::Image>::adopt(targetOf(render)->newImage());
+        size_t unfilled = 0;
+        size_t spilled = 0;
+        double garment[3] = {0, 0, 0};
+        size_t garmentPixels = 0;
+        for (int y = 0; y < shape->getHeight(); ++y) {
+            for (int x = 0; x < shape->getWidth(); ++x) {
+                const Color4B outline = shape->getPixel(x, y);
+                const Color4B shade = shadow->getPixel(x, y);
+                const Color4B out = drawn->getPixel(x, y);
+                unfilled += outline.a == 255 && out.a != 255 ? 1 : 0;
+                spilled += outline.a == 0 && shade.a == 0 && out.a != 0 ? 1 : 0;
+                if (outline.a == 255 && shade.a == 0) {
+                    garment[0] += out.r;
+                    garment[1] += out.g;
+                    garment[2] += out.b;
+                    ++garmentPixels;
+                }
+            }
+        }
+        EXPECT_EQ(unfilled, 0u);
+        EXPECT_EQ(spilled, 0u);
+        ASSERT_GT(garmentPixels, 0u);
+        double fabricMean[3] = {0, 0, 0};
+        for (int y = 0; y < big->getHeight(); ++y) {
+            for (int x = 0; x < big->getWidth(); ++x) {
+                const Color4B texel = big->getPixel(x, y);
+                fabricMean[0] += texel.r;
+                fabricMean[1] += texel.g;
+                fabricMean[2] += texel.b;
+            }
+        }
+        const double texels = static_cast<double>(big->getWidth()) * big->getHeight();
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_NEAR(garment[c] / garmentPixels, fabricMean[c] / texels, 20.0)
+                << "channel " << c;
+        }
+    }
 }
 
 }  // namespace
