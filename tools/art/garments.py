@@ -952,8 +952,8 @@ def garment_files(cid, item):
     write(base + "ani_shadow.svg", svg(w, h, comment, body, "".join(defs)))
 
     # the icon (the list row, the wish, the unlock popup) and its shadow
-    box = 120
-    scale, tr = icon_transform(item, box, 6)
+    box = 100  # the fitting room's tray slot
+    scale, tr = icon_transform(item, box, 5)
     k = 3 / 4 / scale
     defs, body = garment_layers(item, cx, k, (w, h), "i")
     write(base + "ui_icon.svg",
@@ -1020,8 +1020,8 @@ def fabric_files():
               svg(440, 580, "%s: laid into a garment, cut to the garment's shape" % low,
                   ['<rect width="440" height="580" fill="url(#f)"/>'], pattern_def(mid, "f", 1)))
         write(base + "ui_small.svg",
-              svg(120, 120, "%s: the swatch cut to a garment icon" % low,
-                  ['<rect width="120" height="120" fill="url(#f)"/>'],
+              svg(100, 100, "%s: the swatch cut to a garment icon" % low,
+                  ['<rect width="100" height="100" fill="url(#f)"/>'],
                   pattern_def(mid, "f", 0.45)))
         write(base + "ui_small_icon.svg",
               svg(64, 64, "%s: a round swatch" % low,
