@@ -931,6 +931,15 @@ def icon_transform(item, box, margin):
     return scale, "translate(%s %s) scale(%s)" % (fmt(tx), fmt(ty), ("%.4f" % scale))
 
 
+def chalk(path):
+    """Tailor's chalk: white dashes edged in ink, to read on every fabric."""
+    return ['<path d="%s" fill="none" stroke="%s" stroke-opacity="0.6" stroke-width="8" '
+            'stroke-dasharray="14 10" stroke-linecap="round" stroke-linejoin="round"/>'
+            % (path, INK),
+            '<path d="%s" fill="none" stroke="#FFFFFF" stroke-width="4.5" '
+            'stroke-dasharray="14 10" stroke-linecap="round" stroke-linejoin="round"/>' % path]
+
+
 def garment_files(cid, item):
     base = "imgs/cloth/cloth_%02d/" % cid
     w, h, _top = frame_for(item["class"])
@@ -975,13 +984,22 @@ def garment_files(cid, item):
     for i, line in enumerate(lines, start=1):
         write(base + "line/ani_line_%d.svg" % i,
               svg(w, h, "%s: chalk line %d, the %s half of the outline; outline dots %s"
-                  % (name, i, "left" if i == 1 else "right", dot_text),
-                  ['<path d="%s" fill="none" stroke="%s" stroke-opacity="0.6" stroke-width="8" '
-                   'stroke-dasharray="14 10" stroke-linecap="round" stroke-linejoin="round"/>'
-                   % (line, INK),
-                   '<path d="%s" fill="none" stroke="#FFFFFF" stroke-width="4.5" '
-                   'stroke-dasharray="14 10" stroke-linecap="round" stroke-linejoin="round"/>'
-                   % line]))
+                  % (name, i, "left" if i == 1 else "right", dot_text), chalk(line)))
+    write(base + "line/ani_line_all.svg",
+          svg(w, h, "%s: the whole chalk outline" % name, chalk(sil)))
+    big_w, big_h = 440, 580
+    ox, oy = (big_w - w) / 2, (big_h - h) / 2
+    write(base + "line/ani_chip_rest.svg",
+          svg(big_w, big_h, "%s: what is left of the fabric once the pieces are cut out (a stencil "
+                            "the size of the big fabric, the garment's shape cut out of it)" % name,
+              ['<rect width="%d" height="%d" fill="%s" mask="url(#hole)"/>' % (big_w, big_h, PAPER)],
+              '<mask id="hole"><rect width="%d" height="%d" fill="#FFFFFF"/>'
+              '<path d="%s" transform="translate(%s %s)" fill="#000000" %s/></mask>'
+              % (big_w, big_h, sil, fmt(ox), fmt(oy), outline_attrs(4).replace(INK, "#000000"))))
+    write(base + "chip/ani_chip_line.svg",
+          svg(w, h, "%s: the line the scissors follow around the garment" % name,
+              ['<path d="%s" fill="none" stroke="%s" stroke-width="3" stroke-dasharray="10 8" '
+               'stroke-linecap="round" stroke-linejoin="round"/>' % (sil, INK)]))
     halves = [(0, cx), (cx, w - cx)]
     for i, (x0, width) in enumerate(halves, start=1):
         write(base + "chip/ani_chip_%d.svg" % i,
