@@ -13,11 +13,16 @@
 #include "Entity/ItemList.h"
 #include "GUI/Base/UIManager.h"
 #include "GUI/Common/AlertDialog.h"
+#include "GUI/Common/ClipperNode.h"
+#include "GUI/Common/ClothRender.h"
 #include "GUI/Common/RoleArmature.h"
+#include "GUI/Common/ScissorNode.h"
 #include "GUI/Common/UIGuideForm.h"
+#include "GUI/Common/UnlockItemForm.h"
 #include "Scenes/GameScene.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutLoader.h"
@@ -39,6 +44,23 @@ constexpr float LIST_SCROLL_DELAY = 0.2f;
 constexpr float LIST_SCROLL_SECONDS = 0.5f;
 constexpr float WISH_OFFSET_X = 100.0f;
 constexpr int CHECK_MARK_Z = 10;
+constexpr int SCISSOR_Z = 100;
+
+// The cloth's icon cut out of the fabric, with the icon's shadow on top: the wish in the bubble
+// and every fabric swatch. Null when the clipping node cannot be built.
+ClipperNode* makeSwatch(const MaterialModel* material, const ClothModel* cloth) {
+    ClipperNode* swatch = ClipperNode::create(engine::Sprite::create(material->getSmallFile()),
+                                              engine::Sprite::create(cloth->getIcon()));
+    if (swatch == nullptr) {
+        return nullptr;
+    }
+    if (engine::Sprite* shadow = engine::Sprite::create(cloth->getIconShadow())) {
+        const engine::Size size = swatch->getContentSize();
+        shadow->setPosition(size.width / 2.0f, size.height / 2.0f);
+        swatch->addChild(shadow);
+    }
+    return swatch;
+}
 
 Widget* requireWidget(Widget* root, const char* name, const char* file) {
     Widget* widget = root != nullptr ? findWidgetByName(root, name) : nullptr;
@@ -175,11 +197,22 @@ bool FittingRoomForm::buildFigure() {
 }
 
 void FittingRoomForm::buildWish() {
-    if (Widget* place = findWidgetByName(wishBubble_, "Image_Cloth")) {
+    Widget* place = findWidgetByName(wishBubble_, "Image_Cloth");
+    if (place != nullptr) {
         place->setVisible(false);
     }
-    // The bubble pictures the ordered cloth cut out of the ordered fabric once the clipping
-    // node is in the game.
+    ItemList* items = ItemList::getInstance();
+    Player* player = Player::getInstance();
+    const ClothModel* cloth = items->getClothByID(player->getCustomClothID());
+    const MaterialModel* material = items->getMaterialModeById(player->getCustomMaterialID());
+    if (cloth == nullptr || material == nullptr) {
+        return;  // an empty bubble
+    }
+    if (ClipperNode* wish = makeSwatch(material, cloth)) {
+        wish->setPosition(place != nullptr ? place->getPosition() : engine::Vec2::ZERO);
+        wish->setScale(WISH_SCALE);
+        wishBubble_->addChild(wish);
+    }
 }
 
 void FittingRoomForm::showFittingMode() {
@@ -254,6 +287,21 @@ void FittingRoomForm::prepareMaterialList() {
     }
     materialRowTemplate_ = found;
     materialList_->removeAllItems();
+
+    // The rows hold clippers of their own; the scissor cuts them at the tray's list.
+    ScissorNode* scissor = engine::initAndAutorelease(new ScissorNode());
+    if (scissor == nullptr) {
+        return;
+    }
+    scissor->setAnchorPoint(engine::Vec2::ZERO);
+    scissor->setPosition(materialList_->getPosition());
+    scissor->setContentSize(materialList_->getContentSize());
+    materialTray_->addChild(scissor, SCISSOR_Z);
+    scissor->setIsScissorEnabled(true);
+    engine::RefPtr<ListView> list(materialList_);
+    materialList_->removeFromParent();
+    materialList_->setPosition(engine::Vec2::ZERO);
+    scissor->addChild(materialList_);
 }
 
 void FittingRoomForm::dressFigure() {
@@ -266,8 +314,15 @@ void FittingRoomForm::dressFigure() {
     }
     hideSubWidgetByName(figure_,
                         clothClass->getClothType() != 0 ? "Img_Cloth_Down" : "Img_Cloth_Up");
-    // The garment render goes on the figure here, at the cloth's place and scale and the class's
-    // z-order, once it is in the game.
+    ClothRender* garment = ClothRender::create(chosenClothID_, chosenMaterialID_);
+    if (garment == nullptr) {
+        return;
+    }
+    garment->setPosition(cloth->getLocation());
+    figure_->addChild(garment, clothClass->getClothZOrder());
+    garment->setScaleX(cloth->getLocationScale().x);
+    garment->setScaleY(cloth->getLocationScale().y);
+    garment_ = garment;
 }
 
 void FittingRoomForm::onTouchCloth(engine::Ref* sender, Widget::TouchEventType type) {
@@ -299,7 +354,11 @@ void FittingRoomForm::chooseCloth(int clothID) {
     if (cloth != nullptr && cloth->getLockType() > 0 &&
         !Permission::getInstance()->getItemPermission(cloth->getKey())) {
         // Both lock types are sold for coins here; a video badge stays until a video unlocks it.
-        engine::logInfo("fitting", "fitting room: cloth %d is locked", clothID);
+        if (UnlockItemForm* unlock = UnlockItemForm::create()) {
+            unlock->setModuleID(getWindowID());
+            unlock->setItemID(clothID);
+            unlock->show();
+        }
         return;
     }
     onClothUseCallback(clothID);
@@ -326,6 +385,12 @@ void FittingRoomForm::onClothUseCallback(int clothID) {
             icon->setCascadeOpacityEnabled(false);
             icon->setOpacity(0);
             icon->setTag(materials[i]->getID());
+            if (ClipperNode* swatch = makeSwatch(materials[i], cloth)) {
+                swatch->setTag(static_cast<int>(i));
+                const engine::Size size = icon->getContentSize();
+                swatch->setPosition(size.width / 2.0f, size.height / 2.0f);
+                icon->addChild(swatch);
+            }
             icon->setTouchEnabled(true);
             icon->addTouchEventListener(this, &FittingRoomForm::onTouchMaterial);
             if (i == 0) {
@@ -346,7 +411,17 @@ void FittingRoomForm::onMaterialUseClickCallback(int materialID, bool showNext) 
     Player* player = Player::getInstance();
     if (ItemList::getInstance()->getMaterialModeById(materialID) != nullptr) {
         chosenMaterialID_ = materialID;
-        // The garment render is redrawn in this fabric here once it is in the game.
+        if (garment_ != nullptr) {
+            const ClothModel* cloth = ItemList::getInstance()->getClothByID(chosenClothID_);
+            garment_->setClothID(chosenClothID_);
+            garment_->setMaterialID(chosenMaterialID_);
+            garment_->refresh();
+            if (cloth != nullptr) {
+                garment_->setScaleX(cloth->getLocationScale().x);
+                garment_->setScaleY(cloth->getLocationScale().y);
+                garment_->setPosition(cloth->getLocation());
+            }
+        }
     }
     const bool matched = player->getCustomClothID() == chosenClothID_ &&
                          player->getCustomMaterialID() == chosenMaterialID_;

@@ -21,6 +21,8 @@ class Text;
 }  // namespace ui
 }  // namespace engine
 
+class ClothRender;
+
 class FittingRoomForm : public Form {
   public:
     enum FITTING_MODE : int {
@@ -92,7 +94,7 @@ class FittingRoomForm : public Form {
     engine::ui::Widget* getBoard() const { return board_; }
     engine::ui::ListView* getClothList() const { return clothList_; }
     engine::ui::ListView* getMaterialList() const { return materialList_; }
-    engine::Node* getGarment() const { return garment_; }
+    ClothRender* getGarment() const { return garment_; }
     // The line's end points in world space; zero when the figure has no such line.
     engine::Vec2 lineDotWorld(int line, int dot) const;
 
@@ -140,7 +142,7 @@ class FittingRoomForm : public Form {
     engine::ui::Widget* dot1_ = nullptr;
     engine::ui::Widget* dot2_ = nullptr;
     engine::ui::Text* valueText_ = nullptr;
-    engine::Node* garment_ = nullptr;
+    ClothRender* garment_ = nullptr;
     engine::ui::ListView* clothList_ = nullptr;
     engine::ui::ListView* materialList_ = nullptr;
     // Held: it is out of the list, and every cloth choice clones it once per fabric.

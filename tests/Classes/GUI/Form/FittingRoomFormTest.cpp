@@ -15,7 +15,11 @@
 #include "Common/SoundManage.h"
 #include "Entity/ItemList.h"
 #include "GUI/Base/UIManager.h"
+#include "GUI/Common/ClipperNode.h"
+#include "GUI/Common/ClothRender.h"
 #include "GUI/Common/RoleArmature.h"
+#include "GUI/Common/ScissorNode.h"
+#include "GUI/Common/UnlockItemForm.h"
 #include "GUI/Form/FittingRoomForm.h"
 #include "GameSceneTestFixture.h"
 #include "Scenes/GameScene.h"
@@ -52,8 +56,9 @@ class FittingRoomFormTest : public GameSceneTestFixture {
     }
 
     void TearDown() override {
-        // The garments' pictures that are not drawn yet warn as their rows load them.
-        expectedProblems_ += log_.count("\"imgs/cloth/", engine::LogLevel::Warning);
+        // The garments' and fabrics' pictures that are not drawn yet warn as they are loaded.
+        expectedProblems_ += log_.count("\"imgs/cloth/", engine::LogLevel::Warning) +
+                             log_.count("\"imgs/material/", engine::LogLevel::Warning);
         Player::getInstance()->reset();
         customer_ = nullptr;
         GameSceneTestFixture::TearDown();
@@ -84,6 +89,15 @@ class FittingRoomFormTest : public GameSceneTestFixture {
             }
         }
         return nullptr;
+    }
+
+    template <class T>
+    static size_t childrenOf(engine::Node* node) {
+        size_t count = 0;
+        for (engine::Node* child : node->getChildren()) {
+            count += dynamic_cast<T*>(child) != nullptr ? 1 : 0;
+        }
+        return count;
     }
 
     static bool badgeShown(Widget* row, const char* badge) {
@@ -162,6 +176,35 @@ TEST_F(FittingRoomFormTest, TheFirstClothAndFabricAreChosenAtOnceAndNextIsShown)
     EXPECT_TRUE(findWidgetByName(form->getFigure(), "Img_Cloth_Down")->isVisible());
     EXPECT_TRUE(form->getWishBubble()->isVisible());
     EXPECT_FALSE(form->getBoard()->isVisible());
+
+    // The garment on the figure at the cloth's place and scale, above the vest's z-order.
+    ClothRender* garment = form->getGarment();
+    ASSERT_NE(garment, nullptr);
+    EXPECT_EQ(garment->getParent(), form->getFigure());
+    EXPECT_EQ(garment->getLocalZOrder(),
+              ItemList::getInstance()->getClothClassByID(1)->getClothZOrder());
+    EXPECT_EQ(garment->getPosition(), ItemList::getInstance()->getClothByID(1)->getLocation());
+    EXPECT_EQ(garment->getClothID(), 1);
+    EXPECT_EQ(garment->getMaterialID(), 1);
+    // The wish, and every fabric swatch in the shape of the chosen cloth, through a clipper; the
+    // fabric list is cut at its tray by a scissor.
+    EXPECT_EQ(childrenOf<ClipperNode>(form->getWishBubble()), 1u);
+    size_t index = 0;
+    for (Widget* row : form->getMaterialList()->getItems()) {
+        Widget* icon = findWidgetByName(row, "Img_Icon");
+        ASSERT_EQ(childrenOf<ClipperNode>(icon), 1u);
+        EXPECT_EQ(icon->getOpacity(), 0);
+        for (engine::Node* child : icon->getChildren()) {
+            if (dynamic_cast<ClipperNode*>(child) != nullptr) {
+                EXPECT_EQ(child->getTag(), static_cast<int>(index));
+            }
+        }
+        ++index;
+    }
+    auto* scissor = dynamic_cast<ScissorNode*>(form->getMaterialList()->getParent());
+    ASSERT_NE(scissor, nullptr);
+    EXPECT_TRUE(scissor->getIsScissorEnabled());
+    EXPECT_EQ(scissor->getContentSize(), form->getMaterialList()->getContentSize());
 }
 
 TEST_F(FittingRoomFormTest, TheCheckMarkShowsOnlyWhileBothOrderedIdsAreChosen) {
@@ -198,6 +241,9 @@ TEST_F(FittingRoomFormTest, TheCheckMarkShowsOnlyWhileBothOrderedIdsAreChosen) {
             stepSeconds(0.6f);
             EXPECT_EQ(form->getChosenMaterialID(), step.fabric);
         }
+        ASSERT_NE(form->getGarment(), nullptr);
+        EXPECT_EQ(form->getGarment()->getClothID(), form->getChosenClothID());
+        EXPECT_EQ(form->getGarment()->getMaterialID(), form->getChosenMaterialID());
         EXPECT_EQ(form->getCheckMark()->isVisible(), step.check);
     }
     EXPECT_TRUE(form->getNextButton()->isVisible()) << "the mark is only a display";
@@ -224,15 +270,24 @@ TEST_F(FittingRoomFormTest, BadgesFollowTheLockTypeAndTheGateSendsLockedClothsTo
         EXPECT_FALSE(badgeShown(row, "Img_Video"));
     }
 
-    // Locked cloths of both types are not chosen without their saved unlock.
+    // A locked cloth of either type opens the coin unlock for itself while its saved unlock is
+    // not set, and is not chosen.
     for (int cloth : {COIN_CLOTH, VIDEO_CLOTH}) {
         SCOPED_TRACE(cloth);
         tapCloth(form, cloth);
         EXPECT_EQ(form->getChosenClothID(), 1);
+        auto* unlock = dynamic_cast<UnlockItemForm*>(
+            UIManager::getInstance()->findForm(WINDOW_ID_UNLOCK_ITEM));
+        ASSERT_NE(unlock, nullptr);
+        EXPECT_EQ(unlock->getModuleID(), WINDOW_ID_FITTING_ROOM);
+        EXPECT_EQ(unlock->getItemID(), cloth);
+        unlock->closeForm(nullptr);
+        stepSeconds(0.5f);
+        EXPECT_EQ(UIManager::getInstance()->findForm(WINDOW_ID_UNLOCK_ITEM), nullptr);
     }
 
     // A purchase saves the unlock and posts the refresh: the coin badge goes, the video badge
-    // stays until a video unlocks it, and the next tap chooses the cloth.
+    // stays until a video unlocks it, and the next tap chooses the cloth without the popup.
     for (int cloth : {COIN_CLOTH, VIDEO_CLOTH}) {
         Permission::getInstance()->unlockItemPermission(
             ItemList::getInstance()->getClothByID(cloth)->getKey());
@@ -244,6 +299,7 @@ TEST_F(FittingRoomFormTest, BadgesFollowTheLockTypeAndTheGateSendsLockedClothsTo
         SCOPED_TRACE(cloth);
         tapCloth(form, cloth);
         EXPECT_EQ(form->getChosenClothID(), cloth);
+        EXPECT_EQ(UIManager::getInstance()->findForm(WINDOW_ID_UNLOCK_ITEM), nullptr);
     }
     Permission::getInstance()->setVideoUnlock(
         ItemList::getInstance()->getClothByID(VIDEO_CLOTH)->getKey());
@@ -259,6 +315,7 @@ TEST_F(FittingRoomFormTest, AnOrderedClothWithoutARecordShowsNothingToFitAndNoNe
     EXPECT_TRUE(form->getClothList()->getItems().empty());
     EXPECT_TRUE(form->getMaterialList()->getItems().empty());
     EXPECT_EQ(form->getGarment(), nullptr);
+    EXPECT_EQ(childrenOf<ClipperNode>(form->getWishBubble()), 0u) << "no wish to picture";
     EXPECT_EQ(form->getChosenClothID(), 0);
     EXPECT_FALSE(form->getNextButton()->isVisible());
     EXPECT_FALSE(form->getCheckMark()->isVisible());
