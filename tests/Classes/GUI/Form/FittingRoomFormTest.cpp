@@ -56,9 +56,6 @@ class FittingRoomFormTest : public GameSceneTestFixture {
     }
 
     void TearDown() override {
-        // The garments' and fabrics' pictures that are not drawn yet warn as they are loaded.
-        expectedProblems_ += log_.count("\"imgs/cloth/", engine::LogLevel::Warning) +
-                             log_.count("\"imgs/material/", engine::LogLevel::Warning);
         Player::getInstance()->reset();
         customer_ = nullptr;
         GameSceneTestFixture::TearDown();
@@ -320,6 +317,25 @@ TEST_F(FittingRoomFormTest, AnOrderedClothWithoutARecordShowsNothingToFitAndNoNe
     EXPECT_FALSE(form->getNextButton()->isVisible());
     EXPECT_FALSE(form->getCheckMark()->isVisible());
     EXPECT_TRUE(form->getDenyButton()->isVisible()) << "the order can still be turned down";
+}
+
+TEST_F(FittingRoomFormTest, AClothWhosePictureIsMissingKeepsASlotThatCanBeChosen) {
+    ClothModel* cloth = ItemList::getInstance()->getClothByID(FREE_CLOTH);
+    ASSERT_NE(cloth, nullptr);
+    const std::string saved = cloth->getIcon();
+    cloth->setIcon("imgs/cloth/no_such_icon.png");
+    FittingRoomForm* form = showRoom(FREE_CLOTH, 1);
+    ASSERT_NE(form, nullptr);
+    Widget* icon = findWidgetByName(rowOf(form->getClothList(), FREE_CLOTH), "Img_Icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_GT(icon->getContentSize().width, 0.0f);
+    tapCloth(form, FREE_CLOTH);
+    EXPECT_EQ(form->getChosenClothID(), FREE_CLOTH);
+    // The row, and the wish and swatches cut in its shape, each say once that it is missing.
+    const size_t missing = log_.count("no_such_icon.png", engine::LogLevel::Warning);
+    EXPECT_GE(missing, 1u);
+    expectedProblems_ += missing;
+    cloth->setIcon(saved);
 }
 
 TEST_F(FittingRoomFormTest, AStrokeCountsWithinReachOfBothDotsInItsOwnDirection) {
