@@ -1074,9 +1074,9 @@ def fabric_files():
                   pattern_def(mid, "f", 1)))
         write(base + "ani_roll.svg",
               svg(100, 330, "%s: the roll of fabric, seen from the side" % low,
-                  ['<path d="M8 22 L92 22 L92 308 L8 308 Z" fill="url(#f)"/>',
-                   '<path d="M64 22 L92 22 L92 308 L64 308 Z" fill="%s" fill-opacity="0.2"/>'
-                   % INK,
+                  ['<path d="M8 22 L92 22 L92 308 Q50 324 8 308 Z" fill="url(#f)"/>',
+                   '<path d="M64 22 L92 22 L92 308 Q78 314 64 316 Z" fill="%s" '
+                   'fill-opacity="0.2"/>' % INK,
                    '<path d="M16 30 L28 30 L28 300 L16 300 Z" fill="#FFFFFF" fill-opacity="0.3"/>',
                    '<path d="M8 308 Q50 324 92 308" fill="none" %s/>' % outline_attrs(4),
                    '<path d="M8 22 L8 308 M92 22 L92 308" fill="none" %s/>' % outline_attrs(4),
