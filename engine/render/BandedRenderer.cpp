@@ -30,13 +30,19 @@ BandedRenderer::~BandedRenderer() {
     }
 }
 
-void BandedRenderer::drawBand(int index) {
-    const int count = getBandCount();
+void BandedRenderer::drawBands(int index) {
     Renderer& renderer = bands_[index]->renderer;
-    renderer.setTarget(pixels_, width_, height_);
-    renderer.setViewTransform(view_);
-    renderer.setRowBand(height_ * index / count, height_ * (index + 1) / count);
-    list_->replay(renderer);
+    for (;;) {
+        const int band = nextBand_.fetch_add(1, std::memory_order_relaxed);
+        if (band >= rowBands_) {
+            return;
+        }
+        // A fresh state for each band, as the list was recorded from one.
+        renderer.setTarget(pixels_, width_, height_);
+        renderer.setViewTransform(view_);
+        renderer.setRowBand(height_ * band / rowBands_, height_ * (band + 1) / rowBands_);
+        list_->replay(renderer);
+    }
 }
 
 void BandedRenderer::work(int index) {
@@ -50,7 +56,7 @@ void BandedRenderer::work(int index) {
             }
             done = generation_;
         }
-        drawBand(index);
+        drawBands(index);
         {
             std::lock_guard<std::mutex> lock(mutex_);
             --pending_;
@@ -69,10 +75,13 @@ void BandedRenderer::draw(const DrawList& list, uint32_t* pixels, int width, int
         height_ = height;
         view_ = view;
         pending_ = static_cast<int>(workers_.size());
+        rowBands_ =
+            workers_.empty() ? 1 : std::max(1, std::min(height, getBandCount() * BANDS_PER_THREAD));
+        nextBand_.store(0, std::memory_order_relaxed);
         ++generation_;
     }
     start_.notify_all();
-    drawBand(0);
+    drawBands(0);
     std::unique_lock<std::mutex> lock(mutex_);
     finished_.wait(lock, [&] { return pending_ == 0; });
 }

@@ -1,8 +1,11 @@
 // Draws a frame's list of drawing calls with the target split into horizontal bands of rows,
-// each drawn by its own renderer on its own thread (the caller's thread draws the first band).
-// Every pixel comes out as one renderer drawing the whole target makes it.
+// drawn by a renderer of each thread (the caller's thread is one of them). There are a few
+// bands a thread, handed out in turn, so that a thread the system holds back leaves the bands
+// it has not started to the others. Every pixel comes out as one renderer drawing the whole
+// target makes it.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -19,7 +22,7 @@ class DrawList;
 
 class BandedRenderer {
   public:
-    // `bands` is held to 1..MAX_BANDS; one band draws on the caller's thread alone.
+    // `bands` (the threads) is held to 1..MAX_BANDS; one draws on the caller's thread alone.
     explicit BandedRenderer(int bands);
     ~BandedRenderer();
     BandedRenderer(const BandedRenderer&) = delete;
@@ -27,6 +30,8 @@ class BandedRenderer {
 
     int getBandCount() const { return static_cast<int>(bands_.size()); }
     static constexpr int MAX_BANDS = 16;
+    // Bands of rows a thread, when there are several threads.
+    static constexpr int BANDS_PER_THREAD = 4;
 
     // Replays `list` into the target (premultiplied, bottom row first, `width` per row) through
     // the view transform, and returns when every band is drawn.
@@ -37,7 +42,8 @@ class BandedRenderer {
     struct Band {
         Renderer renderer;
     };
-    void drawBand(int index);
+    // Draws bands on thread `index`'s renderer until none is left.
+    void drawBands(int index);
     void work(int index);
 
     std::vector<std::unique_ptr<Band>> bands_;
@@ -54,6 +60,9 @@ class BandedRenderer {
     uint64_t generation_ = 0;
     int pending_ = 0;
     bool stopping_ = false;
+    // Bands of rows in the current frame and the next one to draw.
+    int rowBands_ = 1;
+    std::atomic<int> nextBand_{0};
 };
 
 }  // namespace engine

@@ -335,7 +335,10 @@ void Renderer::popScissor() {
 
 void Renderer::ensureStencilBuffer() {
     if (!stencilCleared_ && !recording_) {
-        stencil_.assign(static_cast<size_t>(width_) * height_, 0);
+        // Only the band's rows are ever drawn into, so only they need clearing.
+        stencil_.resize(static_cast<size_t>(width_) * height_);
+        std::fill(stencil_.begin() + static_cast<ptrdiff_t>(width_) * bandFirstRow_,
+                  stencil_.begin() + static_cast<ptrdiff_t>(width_) * bandEndRow_, uint8_t{0});
         stencilCleared_ = true;
     }
 }

@@ -60,7 +60,8 @@ class Renderer {
     // Fills the whole target (scissor and stencil do not apply) with a straight colour.
     void clear(Color4B color);
     // Draws (and clears) only the target's rows [firstRow, endRow); setTarget resets it to every
-    // row. Rows drawn so come out as a whole-target draw makes them.
+    // row. Rows drawn so come out as a whole-target draw makes them. Set it after setTarget,
+    // before the frame's first drawing call: the stencil is cleared on those rows only.
     void setRowBand(int firstRow, int endRow);
     // Until called with null, drawing calls and clears go into `list` (not owned) instead of the
     // target; the scissor and the stencil levels still follow the calls.
