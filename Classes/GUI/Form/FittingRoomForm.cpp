@@ -153,6 +153,7 @@ bool FittingRoomForm::createUI() {
         }
     }
     wishBubble_->setPositionX(dot1_->getPositionX() + WISH_OFFSET_X);
+    GTools::layoutRight(clothTray_);
 
     buildFigure();
     mask_->setVisible(false);
