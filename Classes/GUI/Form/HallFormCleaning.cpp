@@ -61,12 +61,6 @@ bool allClean(const std::vector<Widget*>& spots) {
     return true;
 }
 
-void showChild(Widget* tool, const char* name, bool shown) {
-    if (Widget* child = engine::ui::findWidgetByName(tool, name)) {
-        child->setVisible(shown);
-    }
-}
-
 }  // namespace
 
 void HallForm::showShopCleaningMode() {
@@ -169,7 +163,7 @@ void HallForm::onTouchTool(Widget* tool, Widget::TouchEventType type, bool mop) 
             if (parent != nullptr) {
                 tool->setPosition(parent->convertToNodeSpace(tool->getTouchBeganPosition()));
             }
-            showChild(tool, "Particle_Prop", true);
+            showSubWidgetByName(tool, "Particle_Prop");
             sound->playSound(SOUND_WIPING, true, true);
             hideSlideGuide();
             return;
@@ -196,7 +190,7 @@ void HallForm::onTouchTool(Widget* tool, Widget::TouchEventType type, bool mop) 
                 if (Widget* dot1 = engine::ui::findWidgetByName(popPanel_, "Img_Dot1_Prop")) {
                     tool->setPosition(dot1->getPosition());
                 }
-                showChild(tool, "Particle_Prop", false);
+                hideSubWidgetByName(tool, "Particle_Prop");
                 hideShopCleaningMode();
                 sound->stopSound();
             }
@@ -209,7 +203,7 @@ void HallForm::onTouchTool(Widget* tool, Widget::TouchEventType type, bool mop) 
             } else {
                 restoreAndDisableWidget(tool, RETURN_SECONDS, 1.0f, -1);
             }
-            showChild(tool, "Particle_Prop", false);
+            hideSubWidgetByName(tool, "Particle_Prop");
             sound->stopSound();
             if (!checkFinishClean()) {
                 showCleaningGuide();

@@ -47,12 +47,6 @@ Widget* requireWidget(Widget* root, const char* name) {
     return widget;
 }
 
-void setChildVisible(Widget* tool, const char* name, bool visible) {
-    if (Widget* child = findWidgetByName(tool, name)) {
-        child->setVisible(visible);
-    }
-}
-
 // A spot's remaining passes live in its tag; they never go below 0.
 int passesLeft(const Widget* spot) {
     return spot->getTag();
@@ -270,7 +264,7 @@ void ShowWindowForm::finishStep(Widget* tool, int particleZ, void (ShowWindowFor
     // Moves add up: a release's home move still running would carry the tool past its home.
     tool->stopAllActions();
     restoreWidgetPosition(tool, HOME_SECONDS, -1);
-    setChildVisible(tool, "Img_Shadow", true);
+    showSubWidgetByName(tool, "Img_Shadow");
     const engine::Size window = getWindowSize();
     addParticleOnNode(STAR_PARTICLE, this, engine::Vec2(window.width / 2.0f, window.height / 2.0f),
                       particleZ);
@@ -304,7 +298,7 @@ void ShowWindowForm::takeTool(Widget* tool, int sound) {
     // A home move of an earlier release would pull the tool away from the finger.
     tool->stopAllActions();
     followTouch(tool, tool->getTouchBeganPosition());
-    setChildVisible(tool, "Img_Shadow", false);
+    hideSubWidgetByName(tool, "Img_Shadow");
     SoundManage::getInstance()->playSound(sound, true, true);
 }
 
@@ -313,7 +307,7 @@ void ShowWindowForm::dropTool(Widget* tool, Widget::TouchEventType type) {
         followTouch(tool, tool->getTouchEndPosition());
     }
     restoreWidgetPosition(tool, HOME_SECONDS, -1);
-    setChildVisible(tool, "Img_Shadow", true);
+    showSubWidgetByName(tool, "Img_Shadow");
     SoundManage::getInstance()->stopSound();
 }
 
@@ -324,7 +318,7 @@ void ShowWindowForm::onTouchItem1Callback(engine::Ref* /*sender*/, Widget::Touch
     switch (type) {
         case Widget::TouchEventType::Began:
             takeTool(waterCan_, SOUND_WATER_CAN);
-            setChildVisible(waterCan_, "Img_Dot_Particle", true);
+            showSubWidgetByName(waterCan_, "Img_Dot_Particle");
             return;
         case Widget::TouchEventType::Moved: {
             followTouch(waterCan_, waterCan_->getTouchMovePosition());
@@ -336,7 +330,7 @@ void ShowWindowForm::onTouchItem1Callback(engine::Ref* /*sender*/, Widget::Touch
                 });
             }
             if (checkIsDirtyClean()) {
-                setChildVisible(waterCan_, "Img_Dot_Particle", false);
+                hideSubWidgetByName(waterCan_, "Img_Dot_Particle");
                 finishStep(waterCan_, 10, &ShowWindowForm::playStep2);
             }
             return;
@@ -344,7 +338,7 @@ void ShowWindowForm::onTouchItem1Callback(engine::Ref* /*sender*/, Widget::Touch
         case Widget::TouchEventType::Ended:
         case Widget::TouchEventType::Canceled:
             dropTool(waterCan_, type);
-            setChildVisible(waterCan_, "Img_Dot_Particle", false);
+            hideSubWidgetByName(waterCan_, "Img_Dot_Particle");
             scheduleGuide();
             return;
     }
