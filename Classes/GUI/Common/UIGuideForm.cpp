@@ -2,6 +2,7 @@
 #include "GUI/Common/UIGuideForm.h"
 
 #include "Entity/AniList.h"
+#include "GUI/Base/UIManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Actions.h"
 #include "engine/ui/LayoutLoader.h"
@@ -13,6 +14,10 @@ UIGuideForm::UIGuideForm() : Form(WINDOW_ID_GUIDE) {
 
 UIGuideForm* UIGuideForm::create() {
     return engine::initAndAutorelease(new UIGuideForm());
+}
+
+UIGuideForm* UIGuideForm::find() {
+    return dynamic_cast<UIGuideForm*>(UIManager::getInstance()->findForm(WINDOW_ID_GUIDE));
 }
 
 bool UIGuideForm::init() {

@@ -9,14 +9,16 @@
 #include "engine/base/Vec2.h"
 
 // The game scene creates it once (z-order 2, above the work screen) and keeps it; screens
-// reach it with UIManager::findForm(WINDOW_ID_GUIDE). It never takes a touch and never hears
-// the back key. Positions are in the overlay's own space, which is the scene's. A part whose
-// animation record or file is missing is left out: showing or hiding it does nothing.
+// reach it with find(), through UIManager::findForm(WINDOW_ID_GUIDE). It never takes a touch and
+// never hears the back key. Positions are in the overlay's own space, which is the scene's. A part
+// whose animation record or file is missing is left out: showing or hiding it does nothing.
 class UIGuideForm : public Form {
   public:
     UIGuideForm();
     // Constructed, set up and autoreleased; null when the set-up fails.
     static UIGuideForm* create();
+    // The game scene's overlay from the form registry; null while there is none.
+    static UIGuideForm* find();
     // The base set-up, then "ui/UI_Guide.csb" and the four parts, all hidden.
     bool init() override;
 

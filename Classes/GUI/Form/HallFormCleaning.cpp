@@ -5,7 +5,6 @@
 #include "Common/GTools.h"
 #include "Common/SoundManage.h"
 #include "GUI/Base/NodeHomeData.h"
-#include "GUI/Base/UIManager.h"
 #include "GUI/Common/UIGuideForm.h"
 #include "GUI/Form/HallForm.h"
 #include "engine/base/Log.h"
@@ -22,10 +21,6 @@ constexpr float MOP_SLIDE = 600.0f;
 constexpr float WIPE_SECONDS = 0.5f;
 constexpr float RETURN_SECONDS = 0.2f;
 constexpr float NEXT_STEP_DELAY = 1.0f;
-
-UIGuideForm* guide() {
-    return dynamic_cast<UIGuideForm*>(UIManager::getInstance()->findForm(WINDOW_ID_GUIDE));
-}
 
 // The spots "<prefix>%d" below panel, from 1 up to the first number the panel lacks: a spot is
 // found by its name whatever other children the panel holds.
@@ -103,7 +98,7 @@ bool HallForm::checkFinishClean() const {
 void HallForm::showCleaningGuide() {
     Widget* mop =
         popPanel_ != nullptr ? engine::ui::findWidgetByName(popPanel_, "Img_Mop") : nullptr;
-    UIGuideForm* hint = guide();
+    UIGuideForm* hint = UIGuideForm::find();
     if (mop == nullptr || hint == nullptr) {
         return;
     }
@@ -116,7 +111,7 @@ void HallForm::showCleaningGuide() {
 }
 
 void HallForm::hideSlideGuide() {
-    if (UIGuideForm* hint = guide()) {
+    if (UIGuideForm* hint = UIGuideForm::find()) {
         hint->hideTrack();
         hint->hideIndicator();
     }

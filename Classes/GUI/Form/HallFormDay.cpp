@@ -13,7 +13,6 @@
 #include "Entity/RoleModel.h"
 #include "Entity/TaskModel.h"
 #include "GUI/Base/NodeHomeData.h"
-#include "GUI/Base/UIManager.h"
 #include "GUI/Common/RoleArmature.h"
 #include "GUI/Common/UIGuideForm.h"
 #include "GUI/Form/HallForm.h"
@@ -53,10 +52,6 @@ constexpr float CHECK_IN_DELAY = 0.5f;
 constexpr float CLOSING_DELAY = 2.0f;
 constexpr float FINAL_STEP_DELAY = 0.5f;
 constexpr float NIGHT_FADE_SECONDS = 1.0f;
-
-UIGuideForm* guide() {
-    return dynamic_cast<UIGuideForm*>(UIManager::getInstance()->findForm(WINDOW_ID_GUIDE));
-}
 
 void setLabel(Widget* label, const std::string& text, bool shown) {
     if (label == nullptr) {
@@ -147,7 +142,8 @@ void HallForm::showTimeCard(bool checkOut) {
     Widget* dot1 = widget(card_, "Img_Dot1");
     Widget* dot2 = widget(card_, "Img_Dot2");
     delayExecute(card_, 1.0f, [dot1, dot2] {
-        if (UIGuideForm* hint = guide(); hint != nullptr && dot1 != nullptr && dot2 != nullptr) {
+        if (UIGuideForm* hint = UIGuideForm::find();
+            hint != nullptr && dot1 != nullptr && dot2 != nullptr) {
             hint->showSlideGuide(GTools::toWorldPoint(dot1), GTools::toWorldPoint(dot2));
         }
     });
@@ -185,7 +181,7 @@ void HallForm::onTouchCheckInPage(engine::Ref* sender, Widget::TouchEventType ty
         return;
     }
     const bool checkOut = page->getTag() == 1;
-    if (UIGuideForm* hint = guide()) {
+    if (UIGuideForm* hint = UIGuideForm::find()) {
         hint->hideTrack();
     }
     SoundManage::getInstance()->playSound(SOUND_CLOCK_IN);
@@ -202,7 +198,7 @@ void HallForm::onTouchCheckInPage(engine::Ref* sender, Widget::TouchEventType ty
                     skeleton->addAnimation(0, "daiji", true, 0.0f);
                 }
             }
-            if (UIGuideForm* hint = guide()) {
+            if (UIGuideForm* hint = UIGuideForm::find()) {
                 hint->hideTrack();
             }
         }),
@@ -225,7 +221,7 @@ void HallForm::onTouchCheckInPage(engine::Ref* sender, Widget::TouchEventType ty
         }),
         engine::DelayTime::create(2.0f), engine::CallFunc::create([this, checkOut] {
             closeCard([this, checkOut] {
-                if (UIGuideForm* hint = guide()) {
+                if (UIGuideForm* hint = UIGuideForm::find()) {
                     hint->hideTrack();
                 }
                 if (checkOut) {

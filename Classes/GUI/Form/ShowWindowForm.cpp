@@ -11,7 +11,6 @@
 #include "Common/NotificationNames.h"
 #include "Common/SoundManage.h"
 #include "GUI/Base/NodeHomeData.h"
-#include "GUI/Base/UIManager.h"
 #include "GUI/Common/UIGuideForm.h"
 #include "GUI/Common/WelldoneForm.h"
 #include "GUI/Form/HallForm.h"
@@ -34,10 +33,6 @@ using engine::ui::findWidgetByName;
 using engine::ui::Widget;
 
 constexpr const char* TAG = "showwindow";
-
-UIGuideForm* guide() {
-    return dynamic_cast<UIGuideForm*>(UIManager::getInstance()->findForm(WINDOW_ID_GUIDE));
-}
 
 Widget* requireWidget(Widget* root, const char* name) {
     Widget* widget = root != nullptr ? findWidgetByName(root, name) : nullptr;
@@ -458,7 +453,7 @@ bool ShowWindowForm::checkCleanDirty() {
 // ---- Hint and end -------------------------------------------------------------------------
 
 void ShowWindowForm::cancelGuide() {
-    if (UIGuideForm* overlay = guide()) {
+    if (UIGuideForm* overlay = UIGuideForm::find()) {
         overlay->hideTrack();
         overlay->hideClick();
     }
@@ -482,7 +477,7 @@ void ShowWindowForm::onScheduleGuide() {
         }
     }
     Widget* tool = toolOfStep();
-    UIGuideForm* overlay = guide();
+    UIGuideForm* overlay = UIGuideForm::find();
     if (left.empty() || tool == nullptr || overlay == nullptr) {
         return;
     }
