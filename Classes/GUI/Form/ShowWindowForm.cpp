@@ -121,6 +121,7 @@ bool ShowWindowForm::createUI() {
     prepareTool(waterCan_, WATER_CAN_X, &ShowWindowForm::onTouchItem1Callback);
     prepareTool(rag_, RAG_X, &ShowWindowForm::onTouchItem2Callback);
     prepareTool(brush_, BRUSH_X, &ShowWindowForm::onTouchItem3Callback);
+    spout_ = requireWidget(waterCan_, "Panel_Block");
     GTools::setWidgetZOrder(waterCan_, "Img_Part_2", -1);
     GTools::setWidgetZOrder(waterCan_, "Img_Dot_Particle", -1);
     if (Widget* drops = findWidgetByName(waterCan_, "Img_Dot_Particle")) {
@@ -318,8 +319,8 @@ void ShowWindowForm::onTouchItem1Callback(engine::Ref* /*sender*/, Widget::Touch
         case Widget::TouchEventType::Moved: {
             followTouch(waterCan_, waterCan_->getTouchMovePosition());
             // Only the spout pours: the rest of the can passes over a spot without wetting it.
-            if (Widget* spout = findWidgetByName(waterCan_, "Panel_Block")) {
-                passOver(GTools::toWorldRect(spout), [](Widget* spot, int left) {
+            if (spout_ != nullptr) {
+                passOver(GTools::toWorldRect(spout_), [](Widget* spot, int left) {
                     spot->setOpacity(
                         static_cast<uint8_t>((WATER_PASSES - left) * 255 / WATER_PASSES));
                 });

@@ -127,6 +127,7 @@ class ShowWindowForm : public Form {
     engine::ui::Widget* dirtyPanel_ = nullptr;
     engine::ui::Widget* toolsPanel_ = nullptr;
     engine::ui::Widget* waterCan_ = nullptr;
+    engine::ui::Widget* spout_ = nullptr;  // in the can; only it wets a spot
     engine::ui::Widget* rag_ = nullptr;
     engine::ui::Widget* brush_ = nullptr;
     engine::ui::Widget* nextButton_ = nullptr;
