@@ -430,7 +430,8 @@ ShowWindowForm::DirtCoverage ShowWindowForm::measureDirt(const engine::Image* im
         const int y = static_cast<int>((2LL * row + 1) * height / (2LL * rows));
         for (int column = 0; column < columns; ++column) {
             const int x = static_cast<int>((2LL * column + 1) * width / (2LL * columns));
-            // The helper reads the pixel one below each coordinate.
+            // The helper reads one pixel up and to the left of the point it is given, so it is
+            // handed the point one pixel on: the sample is the pixel centre itself.
             const engine::Color4B pixel = GTools::getSpriteColor4BByPixel(
                 image, engine::Vec2(static_cast<float>(x + 1), static_cast<float>(y + 1)));
             ++coverage.samples;
