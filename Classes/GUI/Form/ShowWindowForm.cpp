@@ -230,7 +230,7 @@ void ShowWindowForm::flyIn(Widget* tool) {
         engine::CallFunc::create([this, weakTool] {
             if (Widget* arrived = weakTool.get()) {
                 arrived->setTouchEnabled(true);
-                scheduleGuide();
+                showGuide();
             }
         })));
 }
@@ -335,7 +335,7 @@ void ShowWindowForm::onTouchItem1Callback(engine::Ref* /*sender*/, Widget::Touch
         case Widget::TouchEventType::Canceled:
             dropTool(waterCan_, type);
             hideSubWidgetByName(waterCan_, "Img_Dot_Particle");
-            scheduleGuide();
+            showGuide();
             return;
     }
 }
@@ -365,7 +365,7 @@ void ShowWindowForm::onTouchItem2Callback(engine::Ref* /*sender*/, Widget::Touch
             dropTool(rag_, type);
             showWidgetItem(rag_);
             if (!checkIsDirtyClean() || !checkCleanDirty()) {
-                scheduleGuide();
+                showGuide();
                 return;
             }
             if (dirtLayer_ != nullptr) {
@@ -397,7 +397,7 @@ void ShowWindowForm::onTouchItem3Callback(engine::Ref* /*sender*/, Widget::Touch
         case Widget::TouchEventType::Ended:
         case Widget::TouchEventType::Canceled:
             dropTool(brush_, type);
-            scheduleGuide();
+            showGuide();
             return;
     }
 }
@@ -462,13 +462,9 @@ void ShowWindowForm::cancelGuide() {
     unschedule(GUIDE_KEY);
 }
 
-void ShowWindowForm::scheduleGuide() {
+void ShowWindowForm::showGuide() {
     cancelGuide();
     scheduleOnce([this](float) { onScheduleGuide(); }, GUIDE_DELAY, GUIDE_KEY);
-}
-
-void ShowWindowForm::showGuide() {
-    scheduleGuide();
 }
 
 void ShowWindowForm::onScheduleGuide() {

@@ -113,7 +113,6 @@ class ShowWindowForm : public Form {
     // The step's tool goes home for good, the stars show and the next thing follows a second
     // later; particleZ is where the stars go.
     void finishStep(engine::ui::Widget* tool, int particleZ, void (ShowWindowForm::*next)());
-    void scheduleGuide();
     // The end of the chore, from the praise popup or the skip button: the hall is shown and
     // told the show window is done.
     static void returnToHall();
