@@ -47,6 +47,9 @@ class GTools {
 
     // The node's position in world space through its parent; its own position without a parent.
     static engine::Vec2 toWorldPoint(engine::Node* node);
+    // The reverse of toWorldPoint: puts the node where its world point is world (a finger's
+    // point, for a dragged tool); a null node is left alone.
+    static void placeAtWorldPoint(engine::Node* node, const engine::Vec2& world);
     // The node's bounding box in world space; the zero rectangle for a null node.
     static engine::Rect toWorldRect(engine::Node* node);
     // Sets the local z-order of the first node named name in root's tree (root included).

@@ -164,6 +164,14 @@ engine::Vec2 GTools::toWorldPoint(engine::Node* node) {
                              : node->getPosition();
 }
 
+void GTools::placeAtWorldPoint(engine::Node* node, const engine::Vec2& world) {
+    if (node == nullptr) {
+        return;
+    }
+    engine::Node* parent = node->getParent();
+    node->setPosition(parent != nullptr ? parent->convertToNodeSpace(world) : world);
+}
+
 engine::Rect GTools::toWorldRect(engine::Node* node) {
     if (node == nullptr) {
         return engine::Rect::ZERO;

@@ -152,20 +152,15 @@ void HallForm::onTouchTool(Widget* tool, Widget::TouchEventType type, bool mop) 
         return;
     }
     SoundManage* sound = SoundManage::getInstance();
-    engine::Node* parent = tool->getParent();
     switch (type) {
         case Widget::TouchEventType::Began:
-            if (parent != nullptr) {
-                tool->setPosition(parent->convertToNodeSpace(tool->getTouchBeganPosition()));
-            }
+            GTools::placeAtWorldPoint(tool, tool->getTouchBeganPosition());
             showSubWidgetByName(tool, "Particle_Prop");
             sound->playSound(SOUND_WIPING, true, true);
             hideSlideGuide();
             return;
         case Widget::TouchEventType::Moved: {
-            if (parent != nullptr) {
-                tool->setPosition(parent->convertToNodeSpace(tool->getTouchMovePosition()));
-            }
+            GTools::placeAtWorldPoint(tool, tool->getTouchMovePosition());
             Widget* collision = engine::ui::findWidgetByName(tool, "Panel_Collision");
             const engine::Rect wiping =
                 GTools::toWorldRect(collision != nullptr ? collision : tool);

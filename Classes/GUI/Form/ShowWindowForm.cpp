@@ -283,24 +283,18 @@ void ShowWindowForm::passOver(const engine::Rect& area,
     }
 }
 
-void ShowWindowForm::followTouch(Widget* tool, const engine::Vec2& point) {
-    if (engine::Node* parent = tool->getParent()) {
-        tool->setPosition(parent->convertToNodeSpace(point));
-    }
-}
-
 void ShowWindowForm::takeTool(Widget* tool, int sound) {
     cancelGuide();
     // A home move of an earlier release would pull the tool away from the finger.
     tool->stopAllActions();
-    followTouch(tool, tool->getTouchBeganPosition());
+    GTools::placeAtWorldPoint(tool, tool->getTouchBeganPosition());
     hideSubWidgetByName(tool, "Img_Shadow");
     SoundManage::getInstance()->playSound(sound, true, true);
 }
 
 void ShowWindowForm::dropTool(Widget* tool, Widget::TouchEventType type) {
     if (type == Widget::TouchEventType::Ended) {
-        followTouch(tool, tool->getTouchEndPosition());
+        GTools::placeAtWorldPoint(tool, tool->getTouchEndPosition());
     }
     restoreWidgetPosition(tool, HOME_SECONDS, -1);
     showSubWidgetByName(tool, "Img_Shadow");
@@ -317,7 +311,7 @@ void ShowWindowForm::onTouchItem1Callback(engine::Ref* /*sender*/, Widget::Touch
             showSubWidgetByName(waterCan_, "Img_Dot_Particle");
             return;
         case Widget::TouchEventType::Moved: {
-            followTouch(waterCan_, waterCan_->getTouchMovePosition());
+            GTools::placeAtWorldPoint(waterCan_, waterCan_->getTouchMovePosition());
             // Only the spout pours: the rest of the can passes over a spot without wetting it.
             if (spout_ != nullptr) {
                 passOver(GTools::toWorldRect(spout_), [](Widget* spot, int left) {
@@ -349,7 +343,7 @@ void ShowWindowForm::onTouchItem2Callback(engine::Ref* /*sender*/, Widget::Touch
             takeTool(rag_, SOUND_RAG);
             return;
         case Widget::TouchEventType::Moved: {
-            followTouch(rag_, rag_->getTouchMovePosition());
+            GTools::placeAtWorldPoint(rag_, rag_->getTouchMovePosition());
             eraseDirt(rag_->getTouchMovePosition());
             passOver(GTools::toWorldRect(rag_), [](Widget* spot, int left) {
                 if (left == 0) {
@@ -385,7 +379,7 @@ void ShowWindowForm::onTouchItem3Callback(engine::Ref* /*sender*/, Widget::Touch
             takeTool(brush_, SOUND_BRUSH);
             return;
         case Widget::TouchEventType::Moved: {
-            followTouch(brush_, brush_->getTouchMovePosition());
+            GTools::placeAtWorldPoint(brush_, brush_->getTouchMovePosition());
             passOver(GTools::toWorldRect(brush_), [](Widget* spot, int left) {
                 spot->setOpacity(static_cast<uint8_t>(left * 255 / SCRUB_PASSES));
             });

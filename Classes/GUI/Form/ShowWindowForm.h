@@ -100,7 +100,6 @@ class ShowWindowForm : public Form {
     void startStep(int step, const char* spotFormat, int passes, int opacity);
     void flyIn(engine::ui::Widget* tool);
     engine::ui::Widget* toolOfStep() const;
-    void followTouch(engine::ui::Widget* tool, const engine::Vec2& point);
     // Began for every tool: the hint goes, the tool jumps under the finger, the loop starts.
     void takeTool(engine::ui::Widget* tool, int sound);
     // Released or cancelled: the tool goes home, the loop stops.

@@ -105,7 +105,7 @@ TEST_F(GToolsLayoutTest, LayoutCodesApplyLeftToRightUntilTheFirstZero) {
     GTools::autoLayoutNode(nullptr, 1, 0);
 }
 
-TEST_F(GToolsLayoutTest, WorldPointAndRectGoThroughTheParent) {
+TEST_F(GToolsLayoutTest, WorldPointAndRectGoThroughTheParentAndAPlacedNodeLandsOnItsPoint) {
     engine::Node* parent = nodeAt(100.0f, 50.0f);
     parent->setScale(2.0f);
     engine::Node* child = nodeAt(10.0f, 20.0f);
@@ -122,6 +122,14 @@ TEST_F(GToolsLayoutTest, WorldPointAndRectGoThroughTheParent) {
     EXPECT_EQ(GTools::toWorldRect(lone), engine::Rect(5.0f, 6.0f, 2.0f, 2.0f));
     EXPECT_EQ(GTools::toWorldRect(nullptr), engine::Rect::ZERO);
     EXPECT_EQ(GTools::toWorldPoint(nullptr), engine::Vec2::ZERO);
+
+    // Placing goes back through the scaled parent; a node without one takes the point as it is.
+    GTools::placeAtWorldPoint(child, engine::Vec2(140.0f, 110.0f));
+    EXPECT_EQ(child->getPosition(), engine::Vec2(20.0f, 30.0f));
+    EXPECT_EQ(GTools::toWorldPoint(child), engine::Vec2(140.0f, 110.0f));
+    GTools::placeAtWorldPoint(lone, engine::Vec2(7.0f, 8.0f));
+    EXPECT_EQ(lone->getPosition(), engine::Vec2(7.0f, 8.0f));
+    GTools::placeAtWorldPoint(nullptr, engine::Vec2(1.0f, 1.0f));
 }
 
 TEST_F(GToolsLayoutTest, WidgetZOrderFindsTheFirstNodeOfThatNameDepthFirst) {
