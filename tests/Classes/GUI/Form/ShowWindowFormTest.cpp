@@ -111,6 +111,13 @@ class ShowWindowFormTest : public GameSceneTestFixture {
         stroke(form->getWaterCan(), moves);
     }
 
+    // Every spot wet, and step 2's rag in place a second later.
+    void waterToTheRag(ShowWindowForm* form) {
+        wetEverySpot(form);
+        stepSeconds(ShowWindowForm::NEXT_STEP_DELAY);
+        waitForTool();
+    }
+
     // Rubs the rag over the whole glass in rows, a point every 40 points.
     std::vector<Vec2> overTheGlass(ShowWindowForm* form) {
         const engine::Rect glass = GTools::toWorldRect(form->getDirtLayer());
@@ -138,9 +145,7 @@ class ShowWindowFormTest : public GameSceneTestFixture {
             return nullptr;
         }
         waitForTool();
-        wetEverySpot(form);
-        stepSeconds(ShowWindowForm::NEXT_STEP_DELAY);
-        waitForTool();
+        waterToTheRag(form);
         EXPECT_EQ(form->getStep(), 2);
         return form;
     }
@@ -377,9 +382,7 @@ TEST_F(ShowWindowFormTest, ToolsFlyingInOrOutsideTheirStepTakeNoTouch) {
     form->onTouchItem2Callback(form->getRag(), Widget::TouchEventType::Began);
     form->onTouchItem3Callback(form->getBrush(), Widget::TouchEventType::Began);
     EXPECT_EQ(form->getRag()->getPosition(), ragAt);
-    wetEverySpot(form);
-    stepSeconds(ShowWindowForm::NEXT_STEP_DELAY);
-    waitForTool();
+    waterToTheRag(form);
     ASSERT_EQ(form->getStep(), 2);
     stepSeconds(ShowWindowForm::HOME_SECONDS);
     const Vec2 canAt = can->getPosition();
@@ -411,9 +414,7 @@ TEST_F(ShowWindowFormTest, TheHintSlidesFromTheToolToASpotLeftAndShowsNothingWhe
     stepSeconds(0.1f + FRAME);
     EXPECT_TRUE(hand->isVisible());
 
-    wetEverySpot(form);
-    stepSeconds(ShowWindowForm::NEXT_STEP_DELAY);
-    waitForTool();
+    waterToTheRag(form);
     // The spots are wiped but the dust is not: a hint is due, with no spot left to show.
     wipeEverySpot(form, true);
     stepSeconds(ShowWindowForm::GUIDE_DELAY + FRAME);
@@ -437,9 +438,7 @@ TEST_F(ShowWindowFormTest, AnEmptyDustPictureLeavesTheGlassCleanAndTheChoreFinis
     EXPECT_EQ(form->getDirtLayer(), nullptr);
     EXPECT_TRUE(form->checkCleanDirty());
     waitForTool();
-    wetEverySpot(form);
-    stepSeconds(ShowWindowForm::NEXT_STEP_DELAY);
-    waitForTool();
+    waterToTheRag(form);
     wipeEverySpot(form, true);
     stepSeconds(ShowWindowForm::NEXT_STEP_DELAY + FRAME);
     EXPECT_EQ(form->getStep(), 3);
