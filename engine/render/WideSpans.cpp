@@ -73,47 +73,66 @@ __m256i blendEight(__m256i samples, __m256i target, V tint) {
     }
 }
 
+// Nearest samples of pixels k to k + 7 for 16.16 positions (sx, ty) of those pixels: eight loads
+// rather than a gather instruction, as fast here and much faster where gathers are slow.
+__m256i nearestSamples(const uint32_t* texels, __m256i rowLength, __m256i sx, __m256i ty) {
+    const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(ty, 16), rowLength),
+                                           _mm256_srai_epi32(sx, 16));
+    alignas(32) int at[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(at), index);
+    return _mm256_setr_epi32(static_cast<int>(texels[at[0]]), static_cast<int>(texels[at[1]]),
+                             static_cast<int>(texels[at[2]]), static_cast<int>(texels[at[3]]),
+                             static_cast<int>(texels[at[4]]), static_cast<int>(texels[at[5]]),
+                             static_cast<int>(texels[at[6]]), static_cast<int>(texels[at[7]]));
+}
+
 template <bool Tint, bool Opaque>
 void nearestOver(const uint32_t* texels, int width, int32_t s, int32_t t, int32_t ds, int32_t dt,
                  int count, uint32_t tint, uint32_t* dst) {
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     // Lane k at pixel k of the pass: the same sums as stepping one pixel at a time.
-    __m256i sx =
-        _mm256_add_epi32(_mm256_set1_epi32(s), _mm256_mullo_epi32(lane, _mm256_set1_epi32(ds)));
-    __m256i ty =
-        _mm256_add_epi32(_mm256_set1_epi32(t), _mm256_mullo_epi32(lane, _mm256_set1_epi32(dt)));
-    const __m256i stepS = _mm256_set1_epi32(ds * 8);
-    const __m256i stepT = _mm256_set1_epi32(dt * 8);
+    auto positions = [&](int first, int32_t start, int32_t step) {
+        return _mm256_add_epi32(_mm256_set1_epi32(start + first * step),
+                                _mm256_mullo_epi32(lane, _mm256_set1_epi32(step)));
+    };
     const __m256i rowLength = _mm256_set1_epi32(width);
     const V tintLanes = channels(tint);
-    const auto* base = reinterpret_cast<const int*>(texels);
-    for (int k = 0; k < count; k += 8) {
+    auto drawn = [&](int first, __m256i target) {
+        return blendEight<Tint, Opaque>(
+            nearestSamples(texels, rowLength, positions(first, s, ds), positions(first, t, dt)),
+            target, tintLanes);
+    };
+    if (count < 8) {
+        // Lanes past the end neither read nor write.
+        const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(count), lane);
         const __m256i index = _mm256_add_epi32(
-            _mm256_mullo_epi32(_mm256_srai_epi32(ty, 16), rowLength), _mm256_srai_epi32(sx, 16));
+            _mm256_mullo_epi32(_mm256_srai_epi32(positions(0, t, dt), 16), rowLength),
+            _mm256_srai_epi32(positions(0, s, ds), 16));
+        const __m256i samples = _mm256_mask_i32gather_epi32(
+            _mm256_setzero_si256(), reinterpret_cast<const int*>(texels), index, mask, 4);
+        auto* out = reinterpret_cast<int*>(dst);
+        const __m256i target = Opaque ? samples : _mm256_maskload_epi32(out, mask);
+        _mm256_maskstore_epi32(out, mask, blendEight<Tint, Opaque>(samples, target, tintLanes));
+        return;
+    }
+    // The last eight pixels, overlapping the passes before them, are drawn from the target as it
+    // was and stored last: the overlap gets the same values twice.
+    const int last = count - 8;
+    auto* lastOut = reinterpret_cast<__m256i*>(dst + last);
+    const __m256i lastPixels = drawn(last, Opaque ? __m256i{} : _mm256_loadu_si256(lastOut));
+    __m256i sx = positions(0, s, ds);
+    __m256i ty = positions(0, t, dt);
+    const __m256i stepS = _mm256_set1_epi32(ds * 8);
+    const __m256i stepT = _mm256_set1_epi32(dt * 8);
+    for (int k = 0; k < last; k += 8) {
         auto* out = reinterpret_cast<__m256i*>(dst + k);
-        if (count - k >= 8) {
-            // Eight loads rather than a gather instruction: as fast here, and much faster on
-            // the processors whose gathers are slow.
-            alignas(32) int at[8];
-            _mm256_store_si256(reinterpret_cast<__m256i*>(at), index);
-            const __m256i samples =
-                _mm256_setr_epi32(base[at[0]], base[at[1]], base[at[2]], base[at[3]], base[at[4]],
-                                  base[at[5]], base[at[6]], base[at[7]]);
-            const __m256i target = Opaque ? samples : _mm256_loadu_si256(out);
-            _mm256_storeu_si256(out, blendEight<Tint, Opaque>(samples, target, tintLanes));
-        } else {
-            // The last pixels of the piece: lanes past its end neither read nor write.
-            const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - k), lane);
-            const __m256i samples =
-                _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), base, index, mask, 4);
-            const __m256i target =
-                Opaque ? samples : _mm256_maskload_epi32(reinterpret_cast<int*>(out), mask);
-            _mm256_maskstore_epi32(reinterpret_cast<int*>(out), mask,
-                                   blendEight<Tint, Opaque>(samples, target, tintLanes));
-        }
+        const __m256i target = Opaque ? __m256i{} : _mm256_loadu_si256(out);
+        _mm256_storeu_si256(out, blendEight<Tint, Opaque>(nearestSamples(texels, rowLength, sx, ty),
+                                                          target, tintLanes));
         sx = _mm256_add_epi32(sx, stepS);
         ty = _mm256_add_epi32(ty, stepT);
     }
+    _mm256_storeu_si256(lastOut, lastPixels);
 }
 
 // 16-bit fractions of a 16.16 value, as the two-pixel loop takes them.
