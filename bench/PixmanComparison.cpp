@@ -5,9 +5,9 @@
 //
 //   velunor_pixman_compare [FRAMES] [BANDS]
 //
-// FRAMES per filter and renderer (default 40); BANDS also times our frame drawn in that many
-// bands of rows, one thread each (default 4; 1 or less leaves that column out). Where the
-// processor runs the eight-lane (AVX2) span loops, the one-thread frame is also timed without
+// FRAMES per filter and renderer (default 40); BANDS also times our frame recorded once and
+// drawn on that many threads (BandedRenderer; default 4; 1 or less leaves that column out). Where
+// the processor runs the eight-lane (AVX2) span loops, the one-thread frame is also timed without
 // them, in turn with the others.
 #include <pixman.h>
 
@@ -308,7 +308,7 @@ int main(int argc, char** argv) {
             std::printf("  (two-pixel lanes %7.3f ms, %5.2fx)", t.pairs * 1e3, t.pixman / t.pairs);
         }
         if (bands > 1) {
-            std::printf("  ours in %d bands %7.3f ms  ratio %5.2fx", bands, t.banded * 1e3,
+            std::printf("  ours on %d threads %7.3f ms  ratio %5.2fx", bands, t.banded * 1e3,
                         t.pixman / t.banded);
         }
         std::printf("\n");

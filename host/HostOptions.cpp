@@ -269,9 +269,9 @@ Options:
   --lang en|zh        the device language (default: the system's locale)
   --seconds S         run S seconds of game time (S x 60 frames), then exit
   --frames N          run N frames, then exit
-  --render-threads N  draw each frame in N bands of rows at once, one thread each
-                      (1 to 16; default: the cores up to 4 in a window, 1 headless);
-                      the picture is the same
+  --render-threads N  draw each frame on N threads at once, bands of rows handed out
+                      in turn (1 to 16; default: the cores up to 4 in a window, 1
+                      headless); the picture is the same
   --script FILE       run the commands of FILE ("-": standard input) in order, then exit
   --print-store       at exit, print every key of the key-value store, sorted
   --shot FILE.png     at exit, save the last frame as a PNG picture
