@@ -99,4 +99,21 @@ std::shared_ptr<std::vector<std::string>> FormTestFixture::recordPosts(const std
     return posts;
 }
 
+std::shared_ptr<std::vector<int>> FormTestFixture::recordIntegerPosts(const std::string& name) {
+    auto posts = std::make_shared<std::vector<int>>();
+    engine::NotificationCenter::getInstance()->addObserver(
+        observer_.get(),
+        [posts](engine::Ref* payload) {
+            auto* number = engine::valueCast<engine::Integer>(payload);
+            posts->push_back(number != nullptr ? number->getValue() : -1);
+        },
+        name);
+    return posts;
+}
+
+engine::Vec2 FormTestFixture::worldCentre(engine::Node* node) {
+    const engine::Size& size = node->getContentSize();
+    return node->convertToWorldSpace({size.width / 2.0f, size.height / 2.0f});
+}
+
 }  // namespace game::test

@@ -60,6 +60,10 @@ class FormTestFixture : public GameTestFixture {
     size_t hostCallCount(const std::string& method) const;
     // Every notification of that name posted from now on, with its text payload (or "").
     std::shared_ptr<std::vector<std::string>> recordPosts(const std::string& name);
+    // The same with its integer payload (or -1), as the hall's job notifications carry.
+    std::shared_ptr<std::vector<int>> recordIntegerPosts(const std::string& name);
+    // The middle of the node's content box, in world space.
+    static engine::Vec2 worldCentre(engine::Node* node);
 
   private:
     std::unique_ptr<engine::NativeJavaBridge> host_;

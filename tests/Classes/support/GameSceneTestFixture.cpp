@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "App/GameScale.h"
+#include "Common/SoundManage.h"
+#include "GUI/Base/UIManager.h"
 #include "LoadingLayoutFixture.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/GameSceneForms.h"
@@ -131,6 +133,19 @@ GameScene* GameSceneTestFixture::runGameScene() {
     engine::Director::getInstance()->replaceScene(scene);
     stepFrames(1);
     return scene;
+}
+
+void GameSceneTestFixture::standInAroundWorkScreen() {
+    SoundManage::getInstance()->setSoundOn(false);
+    standIn(WINDOW_ID_NAV_MENU);
+    standIn(WINDOW_ID_HALL);
+    answerHost("hasNaiveAd", "()Z", engine::JavaValue(false));
+}
+
+Form* GameSceneTestFixture::showWorkScreenForm(GameScene* game, WINDOW_ID id) {
+    game->showWinForm(id);
+    stepSeconds(LOADING_TIME + 3 * FRAME);
+    return UIManager::getInstance()->findForm(id);
 }
 
 void GameSceneTestFixture::stepSeconds(float seconds) {

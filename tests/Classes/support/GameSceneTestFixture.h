@@ -68,6 +68,19 @@ class GameSceneTestFixture : public FormTestFixture {
     void standInEverything();
     // Replaces the running scene with a new game scene and steps one frame.
     GameScene* runGameScene();
+    // What a work screen's tests have around them: the game's sounds off, stand-ins for the
+    // navigation menu and the hall (the real menu answers the screen's "ENotify_GoBackMenu"
+    // with its leave-step question, which would take the test's next back key), and a host
+    // with no native ad.
+    void standInAroundWorkScreen();
+    // Window id shown on game as the hall shows it, past the loading screen; the test fails
+    // when the form registered under id is not a T.
+    template <class T>
+    T* showWorkScreen(GameScene* game, WINDOW_ID id) {
+        auto* screen = dynamic_cast<T*>(showWorkScreenForm(game, id));
+        EXPECT_NE(screen, nullptr) << "window " << id;
+        return screen;
+    }
     // The first child of the running scene that is a T (a loading screen); null when none.
     template <class T>
     static T* runningScreen() {
@@ -97,6 +110,8 @@ class GameSceneTestFixture : public FormTestFixture {
     StandInLedger ledger_;
 
   private:
+    Form* showWorkScreenForm(GameScene* game, WINDOW_ID id);
+
     size_t audioMark_ = 0;
     size_t hostMark_ = 0;
     // The screen scale the loading screens lay out with; restored after each test.

@@ -79,11 +79,6 @@ std::vector<std::vector<int>> PopupTestFixture::nativeAdRequests() {
     return requests;
 }
 
-engine::Vec2 PopupTestFixture::worldCentre(engine::Node* node) {
-    const engine::Size& size = node->getContentSize();
-    return node->convertToWorldSpace({size.width / 2.0f, size.height / 2.0f});
-}
-
 void PopupTestFixture::tap(engine::Node* widget) {
     tapAt(worldCentre(widget));
 }

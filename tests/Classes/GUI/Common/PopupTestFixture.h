@@ -28,7 +28,6 @@ class PopupTestFixture : public FormTestFixture {
     // A finished tap (down and up) at the middle of the widget's world box.
     static void tap(engine::Node* widget);
     static void tapAt(const engine::Vec2& world);
-    static engine::Vec2 worldCentre(engine::Node* node);
     // The widget of that name under root; fails the test when there is none.
     static engine::ui::Widget* widget(engine::Node* root, const std::string& name);
     // A button over the whole window at zOrder, standing for the screen behind the popups; its

@@ -12,7 +12,6 @@
 #include "Common/NotificationNames.h"
 #include "Common/Player.h"
 #include "Common/SaveManage.h"
-#include "Common/SoundManage.h"
 #include "Entity/ItemList.h"
 #include "GUI/Base/UIManager.h"
 #include "GUI/Common/RoleArmature.h"
@@ -20,7 +19,6 @@
 #include "GUI/Form/CheckOutForm.h"
 #include "GameSceneTestFixture.h"
 #include "Scenes/GameScene.h"
-#include "engine/base/NotificationCenter.h"
 #include "engine/input/InputInjector.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/TextAtlas.h"
@@ -34,23 +32,12 @@ using engine::ui::Widget;
 
 constexpr int START_COINS = 100;
 
-Vec2 centreOf(Widget* widget) {
-    return GTools::toWorldRect(widget).origin +
-           Vec2(GTools::toWorldRect(widget).size.width / 2.0f,
-                GTools::toWorldRect(widget).size.height / 2.0f);
-}
-
 class CheckOutFormTest : public GameSceneTestFixture {
   protected:
     void SetUp() override {
         GameSceneTestFixture::SetUp();
         useGameContent();
-        SoundManage::getInstance()->setSoundOn(false);
-        // A stand-in menu: the real one answers the register's "ENotify_GoBackMenu" with its
-        // leave-step question, which would take the next back key.
-        standIn(WINDOW_ID_NAV_MENU);
-        standIn(WINDOW_ID_HALL);
-        answerHost("hasNaiveAd", "()Z", engine::JavaValue(false));
+        standInAroundWorkScreen();
         std::srand(7);
         SaveManage::getInstance()->setIntSave(SAVE_ID_INT_COIN, START_COINS);
         finishJobs_ = recordPosts(NOTIFY_FINISH_JOB);
@@ -77,12 +64,7 @@ class CheckOutFormTest : public GameSceneTestFixture {
         player->setCustomMaterialID(1);
         player->setMaterialID(1);
         scene_ = runGameScene();
-        scene_->showWinForm(WINDOW_ID_CHECK_OUT);
-        stepSeconds(LOADING_TIME + 3 * FRAME);
-        auto* form =
-            dynamic_cast<CheckOutForm*>(UIManager::getInstance()->findForm(WINDOW_ID_CHECK_OUT));
-        EXPECT_NE(form, nullptr);
-        return form;
+        return showWorkScreen<CheckOutForm>(scene_, WINDOW_ID_CHECK_OUT);
     }
 
     // Past the money's layout and its grow-in.
@@ -100,7 +82,7 @@ class CheckOutFormTest : public GameSceneTestFixture {
     }
 
     void sortPiece(CheckOutForm* form, Widget* piece) {
-        drag(GTools::toWorldPoint(piece), centreOf(boxOf(form, piece)));
+        drag(GTools::toWorldPoint(piece), worldCentre(boxOf(form, piece)));
     }
 
     void sortAll(CheckOutForm* form) {
@@ -112,7 +94,7 @@ class CheckOutFormTest : public GameSceneTestFixture {
     }
 
     void handReceipt(CheckOutForm* form) {
-        drag(GTools::toWorldPoint(form->getTicket()), centreOf(form->getHeroBlock()));
+        drag(GTools::toWorldPoint(form->getTicket()), worldCentre(form->getHeroBlock()));
     }
 
     static int coins() { return SaveManage::getInstance()->getIntSave(SAVE_ID_INT_COIN, 0); }
@@ -223,7 +205,7 @@ TEST_F(CheckOutFormTest, APieceReleasedOutsideItsBoxGoesHomeAndStillTakesTouches
     waitForMoney();
     Widget* bill = form->getMoneyPieces()[1];  // kind 1
     const Vec2 home = bill->getPosition();
-    for (Vec2 target : {Vec2(480, 600), centreOf(form->getMoneyBoxes()[0])}) {
+    for (Vec2 target : {Vec2(480, 600), worldCentre(form->getMoneyBoxes()[0])}) {
         drag(GTools::toWorldPoint(bill), target);
         stepSeconds(0.3f);
         EXPECT_TRUE(bill->isTouchEnabled());

@@ -12,7 +12,6 @@
 #include "Common/NotificationNames.h"
 #include "Common/Permission.h"
 #include "Common/Player.h"
-#include "Common/SoundManage.h"
 #include "Entity/ItemList.h"
 #include "GUI/Base/UIManager.h"
 #include "GUI/Common/ClipperNode.h"
@@ -47,11 +46,8 @@ class FittingRoomFormTest : public GameSceneTestFixture {
     void SetUp() override {
         GameSceneTestFixture::SetUp();
         useGameContent();
-        SoundManage::getInstance()->setSoundOn(false);
-        standIn(WINDOW_ID_NAV_MENU);
-        standIn(WINDOW_ID_HALL);
+        standInAroundWorkScreen();
         standIn(WINDOW_ID_MEASUREMENT);
-        answerHost("hasNaiveAd", "()Z", engine::JavaValue(false));
         denies_ = recordPosts("ENotify_DenyJob");
     }
 
@@ -71,12 +67,7 @@ class FittingRoomFormTest : public GameSceneTestFixture {
         player->setCustomClothID(cloth);
         player->setCustomMaterialID(fabric);
         scene_ = runGameScene();
-        scene_->showWinForm(WINDOW_ID_FITTING_ROOM);
-        stepSeconds(LOADING_TIME + 3 * FRAME);
-        auto* form = dynamic_cast<FittingRoomForm*>(
-            UIManager::getInstance()->findForm(WINDOW_ID_FITTING_ROOM));
-        EXPECT_NE(form, nullptr);
-        return form;
+        return showWorkScreen<FittingRoomForm>(scene_, WINDOW_ID_FITTING_ROOM);
     }
 
     static Widget* rowOf(engine::ui::ListView* list, int id) {

@@ -67,13 +67,9 @@ class HomeFormTest : public game::test::GameSceneTestFixture {
         return found;
     }
 
-    static engine::Vec2 centreOf(engine::Node* node) {
-        const engine::Size& size = node->getContentSize();
-        return node->convertToWorldSpace({size.width / 2.0f, size.height / 2.0f});
-    }
     static void tap(engine::Node* node) {
-        engine::InputInjector::touchDown(centreOf(node));
-        engine::InputInjector::touchUp(centreOf(node));
+        engine::InputInjector::touchDown(worldCentre(node));
+        engine::InputInjector::touchUp(worldCentre(node));
     }
 
     std::vector<std::string> effectsSince(size_t mark) const {
@@ -167,9 +163,9 @@ TEST_F(HomeFormTest, TheStartPanelIsArmedByTheButtonsCompletionsAndLeadsIntoTheS
     EXPECT_EQ(button->getCurrentAnimationName(), HomeForm::ANI_START_IDLE);
 
     mark = audioMark();
-    engine::InputInjector::touchDown(centreOf(start));
+    engine::InputInjector::touchDown(worldCentre(start));
     EXPECT_EQ(effectsSince(mark), std::vector<std::string>{}) << "no reaction on touch began";
-    engine::InputInjector::touchUp(centreOf(start));
+    engine::InputInjector::touchUp(worldCentre(start));
     EXPECT_EQ(effectsSince(mark), std::vector<std::string>{START_EFFECT});
     EXPECT_FALSE(start->isTouchEnabled());
     EXPECT_EQ(button->getCurrentAnimationName(), HomeForm::ANI_START_PRESSED);
@@ -231,10 +227,10 @@ TEST_F(HomeFormTest, TheParentsButtonAsksTheHostForTheParentsMailOnTouchEnded) {
     Widget* parents = widget(home, "Btn_Parent");
     markCalls();
     const size_t mark = audioMark();
-    engine::InputInjector::touchDown(centreOf(parents));
+    engine::InputInjector::touchDown(worldCentre(parents));
     EXPECT_EQ(countHostCallsSince("showParentsMail"), 0);
     EXPECT_EQ(effectsSince(mark), std::vector<std::string>{BUTTON_EFFECT});
-    engine::InputInjector::touchUp(centreOf(parents));
+    engine::InputInjector::touchUp(worldCentre(parents));
     EXPECT_EQ(countHostCallsSince("showParentsMail"), 1);
 }
 

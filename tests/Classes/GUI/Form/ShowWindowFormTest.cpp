@@ -12,7 +12,6 @@
 #include "App/GameScale.h"
 #include "Common/GTools.h"
 #include "Common/NotificationNames.h"
-#include "Common/SoundManage.h"
 #include "GUI/Base/NodeHomeData.h"
 #include "GUI/Base/UIManager.h"
 #include "GUI/Common/UIGuideForm.h"
@@ -21,8 +20,6 @@
 #include "GUI/Form/ShowWindowForm.h"
 #include "GameSceneTestFixture.h"
 #include "Scenes/GameScene.h"
-#include "engine/base/NotificationCenter.h"
-#include "engine/base/Value.h"
 #include "engine/input/InputInjector.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
@@ -38,45 +35,19 @@ using engine::InputInjector;
 using engine::Vec2;
 using engine::ui::Widget;
 
-Vec2 centreOf(Widget* widget) {
-    const engine::Rect box = GTools::toWorldRect(widget);
-    return box.origin + Vec2(box.size.width / 2.0f, box.size.height / 2.0f);
-}
-
 class ShowWindowFormTest : public GameSceneTestFixture {
   protected:
     void SetUp() override {
         GameSceneTestFixture::SetUp();
         useGameContent();
-        SoundManage::getInstance()->setSoundOn(false);
-        standIn(WINDOW_ID_NAV_MENU);
-        standIn(WINDOW_ID_HALL);
-        answerHost("hasNaiveAd", "()Z", engine::JavaValue(false));
-        observer_ = engine::Node::create();
-        engine::NotificationCenter::getInstance()->addObserver(
-            observer_.get(),
-            [this](engine::Ref* payload) {
-                auto* code = engine::valueCast<engine::Integer>(payload);
-                finishedJobs_.push_back(code != nullptr ? code->getValue() : -1);
-            },
-            NOTIFY_FINISH_JOB);
-    }
-
-    void TearDown() override {
-        engine::NotificationCenter::getInstance()->removeAllObservers(observer_.get());
-        observer_ = nullptr;
-        GameSceneTestFixture::TearDown();
+        standInAroundWorkScreen();
+        finishedJobs_ = recordIntegerPosts(NOTIFY_FINISH_JOB);
     }
 
     // Window 37 as the hall opens it, past the loading screen.
     ShowWindowForm* showWindow() {
         scene_ = runGameScene();
-        scene_->showWinForm(WINDOW_ID_SHOW_WINDOW);
-        stepSeconds(LOADING_TIME + 3 * FRAME);
-        auto* form = dynamic_cast<ShowWindowForm*>(
-            UIManager::getInstance()->findForm(WINDOW_ID_SHOW_WINDOW));
-        EXPECT_NE(form, nullptr);
-        return form;
+        return showWorkScreen<ShowWindowForm>(scene_, WINDOW_ID_SHOW_WINDOW);
     }
 
     // Past the tool's flight in.
@@ -86,7 +57,7 @@ class ShowWindowFormTest : public GameSceneTestFixture {
     static Vec2 spoutOver(ShowWindowForm* form, const Vec2& point) {
         Widget* can = form->getWaterCan();
         Widget* spout = engine::ui::findWidgetByName(can, "Panel_Block");
-        return point - (centreOf(spout) - GTools::toWorldPoint(can));
+        return point - (worldCentre(spout) - GTools::toWorldPoint(can));
     }
 
     // One touch on the tool, moved to each of the points in turn (one frame apart), and lifted
@@ -106,7 +77,7 @@ class ShowWindowFormTest : public GameSceneTestFixture {
         std::vector<Vec2> moves;
         for (Widget* spot : form->getSpots()) {
             moves.insert(moves.end(), ShowWindowForm::WATER_PASSES,
-                         spoutOver(form, centreOf(spot)));
+                         spoutOver(form, worldCentre(spot)));
         }
         stroke(form->getWaterCan(), moves);
     }
@@ -133,7 +104,7 @@ class ShowWindowFormTest : public GameSceneTestFixture {
     void wipeEverySpot(ShowWindowForm* form, bool lift) {
         std::vector<Vec2> moves;
         for (Widget* spot : form->getSpots()) {
-            moves.insert(moves.end(), ShowWindowForm::WIPE_PASSES, centreOf(spot));
+            moves.insert(moves.end(), ShowWindowForm::WIPE_PASSES, worldCentre(spot));
         }
         stroke(form->getRag(), moves, lift);
     }
@@ -158,7 +129,7 @@ class ShowWindowFormTest : public GameSceneTestFixture {
         }
         std::vector<Vec2> moves = overTheGlass(form);
         for (Widget* spot : form->getSpots()) {
-            moves.insert(moves.end(), ShowWindowForm::WIPE_PASSES, centreOf(spot));
+            moves.insert(moves.end(), ShowWindowForm::WIPE_PASSES, worldCentre(spot));
         }
         stroke(form->getRag(), moves);
         stepSeconds(ShowWindowForm::NEXT_STEP_DELAY);
@@ -169,8 +140,7 @@ class ShowWindowFormTest : public GameSceneTestFixture {
 
     static int passes(Widget* spot) { return spot->getTag(); }
 
-    engine::RefPtr<engine::Node> observer_;
-    std::vector<int> finishedJobs_;
+    std::shared_ptr<std::vector<int>> finishedJobs_;
     GameScene* scene_ = nullptr;
 };
 
@@ -188,7 +158,7 @@ TEST_F(ShowWindowFormTest, WateringWetsASpotPassByPassUntilItIsFullyWet) {
     waitForTool();
     Widget* spot = form->getSpots()[0];
     InputInjector::touchDown(GTools::toWorldPoint(form->getWaterCan()));
-    const Vec2 over = spoutOver(form, centreOf(spot));
+    const Vec2 over = spoutOver(form, worldCentre(spot));
     // After n passes: (20 - left) / 20 of full opacity, whole numbers only; never below 0.
     const struct {
         int moves;
@@ -220,7 +190,7 @@ TEST_F(ShowWindowFormTest, OnlyTheCansSpoutWetsASpot) {
     Widget* spout = engine::ui::findWidgetByName(can, "Panel_Block");
     Widget* spot = form->getSpots()[0];
     // The can's lower half on the spot, the spout at its top above it.
-    const Vec2 body = centreOf(spot) + Vec2(0.0f, GTools::toWorldRect(can).size.height * 0.45f);
+    const Vec2 body = worldCentre(spot) + Vec2(0.0f, GTools::toWorldRect(can).size.height * 0.45f);
     InputInjector::touchDown(GTools::toWorldPoint(can));
     for (int i = 0; i < 5; ++i) {
         InputInjector::touchMove(body);
@@ -229,7 +199,7 @@ TEST_F(ShowWindowFormTest, OnlyTheCansSpoutWetsASpot) {
     ASSERT_FALSE(GTools::toWorldRect(spout).intersectsRect(GTools::toWorldRect(spot)));
     EXPECT_EQ(passes(spot), ShowWindowForm::WATER_PASSES);
     EXPECT_EQ(spot->getOpacity(), 0);
-    InputInjector::touchMove(spoutOver(form, centreOf(spot)));
+    InputInjector::touchMove(spoutOver(form, worldCentre(spot)));
     EXPECT_EQ(passes(spot), ShowWindowForm::WATER_PASSES - 1);
     InputInjector::touchUp(body);
 }
@@ -282,7 +252,7 @@ TEST_F(ShowWindowFormTest, TheRagEndsItsStepOnReleaseOnlyWhenTheSpotsAndTheDustA
     EXPECT_TRUE(form->getRag()->isTouchEnabled());
     EXPECT_TRUE(form->getDirtLayer()->isVisible());
     // ...the release does.
-    InputInjector::touchUp(centreOf(form->getSpots()[0]));
+    InputInjector::touchUp(worldCentre(form->getSpots()[0]));
     EXPECT_FALSE(form->getRag()->isTouchEnabled());
     EXPECT_FALSE(form->getDirtLayer()->isVisible());
     stepSeconds(ShowWindowForm::NEXT_STEP_DELAY + FRAME);
@@ -329,17 +299,17 @@ TEST_F(ShowWindowFormTest, ScrubbingFadesEachSmudgeOverTenPassesAndTheLastEndsTh
     } cases[] = {{1, 9, 229}, {4, 5, 127}, {4, 1, 25}, {1, 0, 0}, {1, 0, 0}};
     for (const auto& row : cases) {
         for (int i = 0; i < row.moves; ++i) {
-            InputInjector::touchMove(centreOf(smudge));
+            InputInjector::touchMove(worldCentre(smudge));
         }
         EXPECT_EQ(passes(smudge), row.left);
         EXPECT_EQ(smudge->getOpacity(), row.opacity);
     }
-    InputInjector::touchUp(centreOf(smudge));
+    InputInjector::touchUp(worldCentre(smudge));
     stepSeconds(ShowWindowForm::HOME_SECONDS + 2 * FRAME);
 
     std::vector<Vec2> moves;
     for (size_t i = 1; i < form->getSpots().size(); ++i) {
-        moves.insert(moves.end(), ShowWindowForm::SCRUB_PASSES, centreOf(form->getSpots()[i]));
+        moves.insert(moves.end(), ShowWindowForm::SCRUB_PASSES, worldCentre(form->getSpots()[i]));
     }
     stroke(form->getBrush(), moves, false);
     EXPECT_FALSE(form->getBrush()->isTouchEnabled()) << "the last smudge ends the step at once";
@@ -349,7 +319,7 @@ TEST_F(ShowWindowFormTest, ScrubbingFadesEachSmudgeOverTenPassesAndTheLastEndsTh
         dynamic_cast<WelldoneForm*>(UIManager::getInstance()->findForm(WINDOW_ID_WELLDONE));
     ASSERT_NE(praise, nullptr);
     EXPECT_EQ(praise->getAniType(), WELLDONE_ANI_STEP);
-    EXPECT_TRUE(finishedJobs_.empty());
+    EXPECT_TRUE(finishedJobs_->empty());
 
     stepSeconds(WelldoneForm::CLOSE_BUTTON_DELAY + 0.5f);
     Widget* close = engine::ui::findWidgetByName(praise->getRoot(), "Img_Close");
@@ -358,7 +328,7 @@ TEST_F(ShowWindowFormTest, ScrubbingFadesEachSmudgeOverTenPassesAndTheLastEndsTh
     InputInjector::touchUp(GTools::toWorldPoint(close));
     stepFrames(2);
     EXPECT_EQ(scene_->getCurrentForm(), WINDOW_ID_HALL);
-    EXPECT_EQ(finishedJobs_, std::vector<int>{HALL_JOB_SHOW_WINDOW});
+    EXPECT_EQ(*finishedJobs_, std::vector<int>{HALL_JOB_SHOW_WINDOW});
     EXPECT_EQ(UIManager::getInstance()->findForm(WINDOW_ID_SHOW_WINDOW), nullptr);
 }
 
@@ -371,7 +341,7 @@ TEST_F(ShowWindowFormTest, ToolsFlyingInOrOutsideTheirStepTakeNoTouch) {
     ASSERT_LT(GTools::toWorldPoint(can).x, 960.0f);
     const Vec2 flying = GTools::toWorldPoint(can);
     InputInjector::touchDown(flying);
-    InputInjector::touchMove(spoutOver(form, centreOf(form->getSpots()[0])));
+    InputInjector::touchMove(spoutOver(form, worldCentre(form->getSpots()[0])));
     InputInjector::touchUp(flying);
     EXPECT_EQ(passes(form->getSpots()[0]), ShowWindowForm::WATER_PASSES);
     stepSeconds(ShowWindowForm::FLY_IN_SECONDS / 2 + 2 * FRAME);
@@ -455,11 +425,12 @@ TEST_F(ShowWindowFormTest, OnAWiderWindowTheGlassItsDustAndItsSpotsStayTogetherI
     Widget* background = engine::ui::findWidgetByName(form, "Img_Bg");
     ASSERT_NE(closet, nullptr);
     ASSERT_NE(background, nullptr);
-    EXPECT_FLOAT_EQ(centreOf(closet).x, 568.0f);
+    EXPECT_FLOAT_EQ(worldCentre(closet).x, 568.0f);
     const engine::Rect dust = GTools::toWorldRect(form->getDirtLayer());
     EXPECT_FLOAT_EQ(dust.getMidX(), 568.0f);
     for (Widget* spot : form->getSpots()) {
-        EXPECT_TRUE(GTools::toWorldRect(closet).containsPoint(centreOf(spot))) << spot->getName();
+        EXPECT_TRUE(GTools::toWorldRect(closet).containsPoint(worldCentre(spot)))
+            << spot->getName();
     }
     const engine::Rect covered = GTools::toWorldRect(background);
     EXPECT_LE(covered.getMinX(), 0.0f);

@@ -54,11 +54,6 @@ class StasticFormTest : public game::test::GameSceneTestFixture {
         return item;
     }
 
-    static engine::Vec2 worldCentre(Widget* widget) {
-        const engine::Size size = widget->getContentSize();
-        return widget->convertToWorldSpace(engine::Vec2(size.width / 2.0f, size.height / 2.0f));
-    }
-
     GameScene* game_ = nullptr;
     int callbacks_ = 0;
 };

@@ -20,7 +20,6 @@
 
 #include "Common/GTools.h"
 #include "Common/NotificationNames.h"
-#include "Common/SoundManage.h"
 #include "Entity/FittingRoomModel.h"
 #include "Entity/ItemList.h"
 #include "GUI/Base/NodeHomeData.h"
@@ -30,8 +29,6 @@
 #include "GUI/Form/TidyRoomForm.h"
 #include "GameSceneTestFixture.h"
 #include "Scenes/GameScene.h"
-#include "engine/base/NotificationCenter.h"
-#include "engine/base/Value.h"
 #include "engine/input/InputInjector.h"
 #include "engine/ui/ImageView.h"
 
@@ -42,17 +39,6 @@ using engine::InputInjector;
 using engine::Vec2;
 using engine::ui::findWidgetByName;
 using engine::ui::Widget;
-
-Vec2 centreOf(Widget* widget) {
-    const engine::Rect rect = GTools::toWorldRect(widget);
-    return rect.origin + Vec2(rect.size.width / 2.0f, rect.size.height / 2.0f);
-}
-
-// Where an item must be dropped to land on the target.
-Vec2 dropPointOf(Widget* target) {
-    Widget* block = findWidgetByName(target, "Panel_Block");
-    return centreOf(block != nullptr ? block : target);
-}
 
 int kindOf(Widget* item) {
     return NodeHomeData::getNodeKind(item);
@@ -70,25 +56,9 @@ class TidyRoomFormTest : public GameSceneTestFixture {
         std::filesystem::copy(VELUNOR_RES_DIR, contentFolder(),
                               std::filesystem::copy_options::recursive |
                                   std::filesystem::copy_options::overwrite_existing);
-        SoundManage::getInstance()->setSoundOn(false);
-        standIn(WINDOW_ID_NAV_MENU);
-        standIn(WINDOW_ID_HALL);
-        answerHost("hasNaiveAd", "()Z", engine::JavaValue(false));
+        standInAroundWorkScreen();
         std::srand(5);
-        observer_ = engine::Node::create();
-        engine::NotificationCenter::getInstance()->addObserver(
-            observer_.get(),
-            [this](engine::Ref* payload) {
-                auto* code = dynamic_cast<engine::Integer*>(payload);
-                finishedChores_.push_back(code != nullptr ? code->getValue() : -1);
-            },
-            NOTIFY_FINISH_JOB);
-    }
-
-    void TearDown() override {
-        engine::NotificationCenter::getInstance()->removeAllObservers(observer_.get());
-        observer_ = nullptr;
-        GameSceneTestFixture::TearDown();
+        finishedChores_ = recordIntegerPosts(NOTIFY_FINISH_JOB);
     }
 
     std::string readContent(const std::string& file) const {
@@ -120,14 +90,15 @@ class TidyRoomFormTest : public GameSceneTestFixture {
         writeContent(TidyRoomForm::LAYOUT_FILE, layout);
     }
 
+    // Where an item must be dropped to land on the target.
+    static Vec2 dropPointOf(Widget* target) {
+        Widget* block = findWidgetByName(target, "Panel_Block");
+        return worldCentre(block != nullptr ? block : target);
+    }
+
     TidyRoomForm* showTidyRoom() {
         scene_ = runGameScene();
-        scene_->showWinForm(WINDOW_ID_TIDY_ROOM);
-        stepSeconds(LOADING_TIME + 3 * FRAME);
-        auto* form =
-            dynamic_cast<TidyRoomForm*>(UIManager::getInstance()->findForm(WINDOW_ID_TIDY_ROOM));
-        EXPECT_NE(form, nullptr);
-        return form;
+        return showWorkScreen<TidyRoomForm>(scene_, WINDOW_ID_TIDY_ROOM);
     }
 
     // One touch from the item through every point, lifted at the last.
@@ -201,8 +172,7 @@ class TidyRoomFormTest : public GameSceneTestFixture {
     }
 
     GameScene* scene_ = nullptr;
-    engine::RefPtr<engine::Node> observer_;
-    std::vector<int> finishedChores_;
+    std::shared_ptr<std::vector<int>> finishedChores_;
 };
 
 TEST_F(TidyRoomFormTest, EveryItemGoesAwayAndClosingThePraiseReturnsToTheHallWithOneNotification) {
@@ -254,12 +224,12 @@ TEST_F(TidyRoomFormTest, EveryItemGoesAwayAndClosingThePraiseReturnsToTheHallWit
                   ItemList::getInstance()->getFittingRoomByClass(3)[peg - 1]->getFile());
     }
     EXPECT_EQ(form->getGameOverCount(), 1);
-    EXPECT_TRUE(finishedChores_.empty()) << "the chore ends when the praise popup closes";
+    EXPECT_TRUE(finishedChores_->empty()) << "the chore ends when the praise popup closes";
     closePraise();
     EXPECT_EQ(scene_->getCurrentForm(), WINDOW_ID_HALL);
-    EXPECT_EQ(finishedChores_, std::vector<int>{HALL_JOB_TIDY_ROOM});
+    EXPECT_EQ(*finishedChores_, std::vector<int>{HALL_JOB_TIDY_ROOM});
     stepSeconds(1.0f);
-    EXPECT_EQ(finishedChores_.size(), 1u);
+    EXPECT_EQ(finishedChores_->size(), 1u);
 }
 
 TEST_F(TidyRoomFormTest, ClothesGoOnlyOntoFreeTargetsOfTheirKindAndOthersSlideHome) {
@@ -429,7 +399,7 @@ TEST_P(TidyRoomShortContentTest, LeavesTheChoreFinishableAndLogsOneLine) {
     tidyHats(form);
     EXPECT_EQ(form->getGameOverCount(), 1);
     closePraise();
-    EXPECT_EQ(finishedChores_, std::vector<int>{HALL_JOB_TIDY_ROOM});
+    EXPECT_EQ(*finishedChores_, std::vector<int>{HALL_JOB_TIDY_ROOM});
 }
 
 INSTANTIATE_TEST_SUITE_P(
