@@ -12,7 +12,6 @@
 #include "Entity/FittingRoomModel.h"
 #include "Entity/ItemList.h"
 #include "GUI/Base/NodeHomeData.h"
-#include "GUI/Base/UIManager.h"
 #include "GUI/Common/UIGuideForm.h"
 #include "GUI/Common/WelldoneForm.h"
 #include "GUI/Form/HallForm.h"
@@ -30,10 +29,6 @@ using engine::ui::findWidgetByName;
 using engine::ui::Widget;
 
 constexpr const char* LOG_TAG = "tidyroom";
-
-UIGuideForm* guide() {
-    return dynamic_cast<UIGuideForm*>(UIManager::getInstance()->findForm(WINDOW_ID_GUIDE));
-}
 
 Widget* requireWidget(Widget* root, const std::string& name) {
     Widget* widget = root != nullptr ? findWidgetByName(root, name) : nullptr;
@@ -297,7 +292,8 @@ bool TidyRoomForm::dragItem(Widget* item, Widget::TouchEventType type, Widget* h
         case Widget::TouchEventType::Began:
             followTouch(item, item->getTouchBeganPosition());
             SoundManage::getInstance()->playSound(RES_SOUND_ID_BUTTON);
-            if (UIGuideForm* overlay = guide(); overlay != nullptr && hintTarget != nullptr) {
+            if (UIGuideForm* overlay = UIGuideForm::find();
+                overlay != nullptr && hintTarget != nullptr) {
                 overlay->showSlideGuide(GTools::toWorldPoint(item),
                                         GTools::toWorldPoint(hintTarget));
             }
@@ -333,7 +329,7 @@ void TidyRoomForm::onTouchClothItem(engine::Ref* sender, Widget::TouchEventType 
     if (dragItem(item, type, hint)) {
         placeCloth(item);
     } else if (released) {
-        if (UIGuideForm* overlay = guide()) {
+        if (UIGuideForm* overlay = UIGuideForm::find()) {
             overlay->hideGuide();
         }
     }
@@ -359,7 +355,7 @@ void TidyRoomForm::placeCloth(Widget* item) {
                            LAYOUT_FILE, target->getName().c_str());
     }
     putAway(item, slot);
-    if (UIGuideForm* overlay = guide()) {
+    if (UIGuideForm* overlay = UIGuideForm::find()) {
         overlay->hideGuide();
     }
     if (checkIsDirtyClear()) {
@@ -377,7 +373,7 @@ void TidyRoomForm::onTouchHatItem(engine::Ref* sender, Widget::TouchEventType ty
     if (dragItem(item, type, hatTarget(NodeHomeData::getNodeKind(item)))) {
         placeHat(item);
     } else if (released) {
-        if (UIGuideForm* overlay = guide()) {
+        if (UIGuideForm* overlay = UIGuideForm::find()) {
             overlay->hideTrack();
         }
     }
@@ -395,7 +391,7 @@ void TidyRoomForm::placeHat(Widget* item) {
     // The head stand and the wall take every hat of their class, whatever their counter.
     NodeHomeData::setNodeCounter(target, 0);
     putAway(item, slot);
-    if (UIGuideForm* overlay = guide()) {
+    if (UIGuideForm* overlay = UIGuideForm::find()) {
         overlay->hideTrack();
     }
     if (checkIsDirtyClear()) {
@@ -425,7 +421,7 @@ void TidyRoomForm::showGameOver() {
         return;
     }
     ++gameOverCount_;
-    if (UIGuideForm* overlay = guide()) {
+    if (UIGuideForm* overlay = UIGuideForm::find()) {
         overlay->hideGuide();
     }
     GameScene* scene = GameScene::getRunningGameScene();
