@@ -180,7 +180,6 @@ void UnlockItemForm::buildUI() {
     auto* coins = dynamic_cast<engine::ui::Text*>(findWidgetByName(root_, "Txt_Coins"));
 
     if (findOffer(moduleID_, itemID_, offer_)) {
-        price_ = offer_.price;
         if (title != nullptr && !offer_.titleKey.empty()) {
             title->loadTexture(GTools::getLocalInfo(offer_.titleKey));
         }
@@ -191,7 +190,7 @@ void UnlockItemForm::buildUI() {
             icon->loadTexture(offer_.icon);
         }
         if (coins != nullptr) {
-            coins->setString(std::to_string(price_));
+            coins->setString(std::to_string(offer_.price));
         }
     }
 
@@ -231,7 +230,7 @@ void UnlockItemForm::buy() {
     }
     SaveManage* save = SaveManage::getInstance();
     const int coins = save->getIntSave(SAVE_ID_INT_COIN, 0);
-    if (coins - price_ < 0) {
+    if (coins < offer_.price) {
         engine::WeakRef<UnlockItemForm> self(this);
         AlertDialog* message = AlertDialog::createDialog(
             ALERT_MSG_NOT_ENOUGH_COINS, false, [self](Enum_AlertDialogButton pressed) {
@@ -250,7 +249,7 @@ void UnlockItemForm::buy() {
 
     purchased_ = true;
     // Both are flushed before the item obtained shows, so quitting then keeps the purchase.
-    save->setIntSave(SAVE_ID_INT_COIN, coins - price_ > 0 ? coins - price_ : 0);
+    save->setIntSave(SAVE_ID_INT_COIN, coins - offer_.price);
     Permission::getInstance()->unlockItemPermission(offer_.unlockKey);
 
     engine::WeakRef<UnlockItemForm> self(this);

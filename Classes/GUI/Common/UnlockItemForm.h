@@ -62,7 +62,7 @@ class UnlockItemForm : public Form {
     static constexpr float CLOSE_BUTTON_SHOW_DELAY = 1.0f;
 
     // What tests look at.
-    int getPrice() const { return price_; }
+    int getPrice() const { return offer_.price; }
     engine::ui::Widget* getRoot() const { return root_; }
     bool isClosing() const { return closing_; }
 
@@ -85,7 +85,7 @@ class UnlockItemForm : public Form {
     int moduleID_ = 0;
     int itemID_ = 0;
     engine::ui::Widget* root_ = nullptr;  // the loaded layout, a child
-    int price_ = 0;
+    // Empty until the popup is built, and when its module sells no such item.
     UnlockOffer offer_;
     bool built_ = false;
     // Set once the coins are taken: Buy does nothing more while the item obtained is shown.
