@@ -554,18 +554,12 @@ TEST_F(HallFormTest, RedrawsEndInAFreeValueHoweverTheDrawsFall) {
         {"every value taken", 4, 0, {3}, {0, 1, 2, 3}, 3},
     };
     for (const auto& c : cases) {
-        size_t next = 0;
-        int draws = 0;
+        size_t draws = 0;
         const int value = HallForm::drawFree(
             c.range, c.offset, [&c](int v) { return c.taken.count(v) > 0; },
-            [&c, &next, &draws] {
-                ++draws;
-                const int draw = c.draws[std::min(next, c.draws.size() - 1)];
-                ++next;
-                return draw;
-            });
+            [&c, &draws] { return c.draws[std::min(draws++, c.draws.size() - 1)]; });
         EXPECT_EQ(value, c.expected) << c.name;
-        EXPECT_LE(draws, 64) << c.name;
+        EXPECT_LE(draws, 64u) << c.name;
     }
 }
 
