@@ -2,7 +2,6 @@
 // target and the end of the chore.
 #include "GUI/Form/TidyRoomForm.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -40,9 +39,7 @@ Widget* requireWidget(Widget* root, const std::string& name) {
 }
 
 std::string numbered(const char* prefix, int n) {
-    char name[32];
-    std::snprintf(name, sizeof(name), "%s%d", prefix, n);
-    return name;
+    return prefix + std::to_string(n);
 }
 
 // Where a drop counts: the target's "Panel_Block", or the whole target when it has none.
@@ -54,12 +51,6 @@ Widget* dropArea(Widget* target) {
 bool isOver(Widget* item, Widget* target) {
     return target != nullptr &&
            GTools::toWorldRect(dropArea(target)).containsPoint(GTools::toWorldPoint(item));
-}
-
-void followTouch(Widget* item, const engine::Vec2& world) {
-    if (engine::Node* parent = item->getParent()) {
-        item->setPosition(parent->convertToNodeSpace(world));
-    }
 }
 
 // prefix1 to prefix<count>, tagged 0 to count - 1 and free; stops at the first missing one.
@@ -150,6 +141,7 @@ std::vector<FittingRoomModel*> TidyRoomForm::drawRecords(int classID, int count)
     for (int index : GTools::randomIndexFromList(static_cast<int>(records.size()), count)) {
         drawn.push_back(records[static_cast<size_t>(index)]);
     }
+    // The draw takes only from a list longer than it, so a class needs one record more.
     if (drawn.empty()) {
         engine::logWarning(LOG_TAG,
                            "\"config/FittingRoom.json\": class %d holds %zu records, fewer than "
@@ -290,7 +282,7 @@ bool TidyRoomForm::dragItem(Widget* item, Widget::TouchEventType type, Widget* h
     }
     switch (type) {
         case Widget::TouchEventType::Began:
-            followTouch(item, item->getTouchBeganPosition());
+            GTools::placeAtWorldPoint(item, item->getTouchBeganPosition());
             SoundManage::getInstance()->playSound(RES_SOUND_ID_BUTTON);
             if (UIGuideForm* overlay = UIGuideForm::find();
                 overlay != nullptr && hintTarget != nullptr) {
@@ -299,12 +291,12 @@ bool TidyRoomForm::dragItem(Widget* item, Widget::TouchEventType type, Widget* h
             }
             return false;
         case Widget::TouchEventType::Moved:
-            followTouch(item, item->getTouchMovePosition());
+            GTools::placeAtWorldPoint(item, item->getTouchMovePosition());
             return true;
         case Widget::TouchEventType::Ended:
         case Widget::TouchEventType::Canceled:
             if (type == Widget::TouchEventType::Ended) {
-                followTouch(item, item->getTouchEndPosition());
+                GTools::placeAtWorldPoint(item, item->getTouchEndPosition());
             }
             restoreAndDisableWidget(item, HOME_SECONDS, 0.0f, -1);
             return false;
