@@ -69,6 +69,14 @@ class HallFormTest : public PopupTestFixture {
         return hall_;
     }
 
+    // The hall leaves the scene, its actions cleaned up as a screen switch does, and is added
+    // again: its entry runs once more.
+    void leaveAndReenterHall() {
+        engine::RefPtr<HallForm> keep(hall_);
+        hall_->removeFromParentAndCleanup(true);
+        scene()->addChild(hall_);
+    }
+
     void runSeconds(float seconds) { stepFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
 
     // Swipes the time card down by distance points and lets its sequence run out.
@@ -189,12 +197,10 @@ TEST_F(HallFormTest, DoorTimelinesSwingTheDoorOpenAndShut) {
     runSeconds(0.5f);
     EXPECT_FLOAT_EQ(door->getScaleX(), 1.0f);
     // The hall leaves with its door open (a customer was walking in): it comes back shut.
-    engine::RefPtr<HallForm> keep(hall);
     post("ENotify_OpenDoor");
     runSeconds(0.5f);
     ASSERT_LT(door->getScaleX(), 0.2f);
-    hall->removeFromParentAndCleanup(true);
-    scene()->addChild(hall);
+    leaveAndReenterHall();
     stepFrames(1);
     EXPECT_FLOAT_EQ(door->getScaleX(), 1.0f);
 }
@@ -432,15 +438,13 @@ TEST_F(HallFormTest, OpenShopLetsTheDaysCustomersInEveryTenSecondsWithGarmentOrd
 
 TEST_F(HallFormTest, ReenteringTheHallFinishesWalksAndSpawnsAgain) {
     HallForm* hall = enterHall();
-    engine::RefPtr<HallForm> keep(hall);
     TaskModel* task = ItemList::getInstance()->getTaskByID(1);
     task->setCustomCount(2);
     task->setIsShowExpress(false);
     openShop();
     ASSERT_EQ(hall->getCustomers().size(), 1u);
     EXPECT_EQ(hall->getCustomers()[0]->getRoleStatus(), ROLE_STATUS_WALKING);
-    hall->removeFromParentAndCleanup(true);
-    scene()->addChild(hall);
+    leaveAndReenterHall();
     stepFrames(1);
     EXPECT_EQ(hall->getCustomers()[0]->getRoleStatus(), ROLE_STATUS_IDLE);
     // The entry's own spawn step lets the second customer in at once.
@@ -449,8 +453,7 @@ TEST_F(HallFormTest, ReenteringTheHallFinishesWalksAndSpawnsAgain) {
     RoleArmature* served = hall->getCustomers()[0];
     Player::getInstance()->setCurrentRole(served);
     post("ENotify_FinishJob");
-    hall->removeFromParentAndCleanup(true);
-    scene()->addChild(hall);
+    leaveAndReenterHall();
     stepFrames(1);
     EXPECT_EQ(served->getRoleStatus(), ROLE_STATUS_WALKING);
     expectMissingOrderIcons();
@@ -458,7 +461,6 @@ TEST_F(HallFormTest, ReenteringTheHallFinishesWalksAndSpawnsAgain) {
 
 TEST_F(HallFormTest, AnIdleCustomersBubbleComesBackWhenTheHallReturns) {
     HallForm* hall = enterHall();
-    engine::RefPtr<HallForm> keep(hall);
     TaskModel* task = ItemList::getInstance()->getTaskByID(1);
     task->setCustomCount(1);
     task->setIsShowExpress(false);
@@ -474,8 +476,7 @@ TEST_F(HallFormTest, AnIdleCustomersBubbleComesBackWhenTheHallReturns) {
     ASSERT_NE(bubble, nullptr);
     // The hall leaves while the bubble is still growing: its growth goes with the clean-up.
     ASSERT_LT(bubble->getScale(), 0.5f);
-    hall->removeFromParentAndCleanup(true);
-    scene()->addChild(hall);
+    leaveAndReenterHall();
     runSeconds(1.0f);
     EXPECT_EQ(customer->getRoleStatus(), ROLE_STATUS_IDLE);
     EXPECT_TRUE(bubble->isVisible());
