@@ -936,13 +936,14 @@ class Checker {
                 report(file, "no image \"%s\" in \"%s\"", name.c_str(), parent);
             }
         };
-        for (int n = 1; n <= TidyRoomForm::HANGER_COUNT; ++n) {
-            requireImage("Panel_Content", "Img_Hanger_" + std::to_string(n));
-            requireImage(("Img_Hanger_" + std::to_string(n)).c_str(), "Img_HoldPace");
-        }
-        for (int n = 1; n <= TidyRoomForm::STAND_HANGER_COUNT; ++n) {
-            requireImage("Panel_Content", "Img_StandHanger_" + std::to_string(n));
-            requireImage(("Img_StandHanger_" + std::to_string(n)).c_str(), "Img_HoldPace");
+        for (const auto& [prefix, count] :
+             {std::pair{"Img_Hanger_", TidyRoomForm::HANGER_COUNT},
+              std::pair{"Img_StandHanger_", TidyRoomForm::STAND_HANGER_COUNT}}) {
+            for (int n = 1; n <= count; ++n) {
+                const std::string hanger = prefix + std::to_string(n);
+                requireImage("Panel_Content", hanger);
+                requireImage(hanger.c_str(), "Img_HoldPace");
+            }
         }
         for (int n = 1; n <= TidyRoomForm::CLOTH_TRAY_ITEMS; ++n) {
             requireImage("Panel_Cloth", "Img_Item_" + std::to_string(n));
