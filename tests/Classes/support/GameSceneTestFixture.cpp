@@ -6,13 +6,16 @@
 #include <memory>
 
 #include "App/GameScale.h"
+#include "Common/GTools.h"
 #include "Common/SoundManage.h"
 #include "GUI/Base/UIManager.h"
+#include "GUI/Common/WelldoneForm.h"
 #include "LoadingLayoutFixture.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/GameSceneForms.h"
 #include "SoundFiles.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/input/InputInjector.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 
@@ -146,6 +149,21 @@ Form* GameSceneTestFixture::showWorkScreenForm(GameScene* game, WINDOW_ID id) {
     game->showWinForm(id);
     stepSeconds(LOADING_TIME + 3 * FRAME);
     return UIManager::getInstance()->findForm(id);
+}
+
+WelldoneForm* GameSceneTestFixture::shownPraise() {
+    return dynamic_cast<WelldoneForm*>(UIManager::getInstance()->findForm(WINDOW_ID_WELLDONE));
+}
+
+void GameSceneTestFixture::closePraise(WelldoneForm* praise) {
+    ASSERT_NE(praise, nullptr);
+    stepSeconds(WelldoneForm::CLOSE_BUTTON_DELAY + 0.5f);
+    engine::ui::Widget* close = engine::ui::findWidgetByName(praise->getRoot(), "Img_Close");
+    ASSERT_NE(close, nullptr);
+    const engine::Vec2 ok = GTools::toWorldPoint(close);
+    engine::InputInjector::touchDown(ok);
+    engine::InputInjector::touchUp(ok);
+    stepFrames(2);
 }
 
 void GameSceneTestFixture::stepSeconds(float seconds) {

@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 
 class GameScene;
+class WelldoneForm;
 
 namespace game::test {
 
@@ -81,6 +82,10 @@ class GameSceneTestFixture : public FormTestFixture {
         EXPECT_NE(screen, nullptr) << "window " << id;
         return screen;
     }
+    // The praise popup a screen ended with; null when none is up.
+    static WelldoneForm* shownPraise();
+    // Its Ok, tapped once it has popped in, then the two frames of what its close switches to.
+    void closePraise(WelldoneForm* praise);
     // The first child of the running scene that is a T (a loading screen); null when none.
     template <class T>
     static T* runningScreen() {

@@ -180,18 +180,11 @@ TEST_F(CheckOutFormTest, ATailoringAndADeliveryJobArePaidOnceThroughTheWholeRegi
         InputInjector::touchDown(next);
         InputInjector::touchUp(next);
         stepSeconds(0.6f);
-        auto* praise =
-            dynamic_cast<WelldoneForm*>(UIManager::getInstance()->findForm(WINDOW_ID_WELLDONE));
+        WelldoneForm* praise = shownPraise();
         ASSERT_NE(praise, nullptr);
         EXPECT_EQ(praise->getAniType(), WELLDONE_ANI_CHECKOUT);
         EXPECT_TRUE(finishJobs_->empty());
-        stepSeconds(1.5f);
-        Widget* close = engine::ui::findWidgetByName(praise->getRoot(), "Img_Close");
-        ASSERT_NE(close, nullptr);
-        const Vec2 ok = GTools::toWorldPoint(close);
-        InputInjector::touchDown(ok);
-        InputInjector::touchUp(ok);
-        stepFrames(2);
+        closePraise(praise);
         EXPECT_EQ(scene_->getCurrentForm(), WINDOW_ID_HALL);
         EXPECT_EQ(finishJobs_->size(), 1u);
         EXPECT_EQ(coins(), START_COINS + pay) << "paid exactly once";

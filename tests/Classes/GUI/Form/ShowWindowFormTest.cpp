@@ -315,18 +315,12 @@ TEST_F(ShowWindowFormTest, ScrubbingFadesEachSmudgeOverTenPassesAndTheLastEndsTh
     EXPECT_FALSE(form->getBrush()->isTouchEnabled()) << "the last smudge ends the step at once";
     InputInjector::touchUp(moves.back());
     stepSeconds(ShowWindowForm::NEXT_STEP_DELAY + 2 * FRAME);
-    auto* praise =
-        dynamic_cast<WelldoneForm*>(UIManager::getInstance()->findForm(WINDOW_ID_WELLDONE));
+    WelldoneForm* praise = shownPraise();
     ASSERT_NE(praise, nullptr);
     EXPECT_EQ(praise->getAniType(), WELLDONE_ANI_STEP);
     EXPECT_TRUE(finishedJobs_->empty());
 
-    stepSeconds(WelldoneForm::CLOSE_BUTTON_DELAY + 0.5f);
-    Widget* close = engine::ui::findWidgetByName(praise->getRoot(), "Img_Close");
-    ASSERT_NE(close, nullptr);
-    InputInjector::touchDown(GTools::toWorldPoint(close));
-    InputInjector::touchUp(GTools::toWorldPoint(close));
-    stepFrames(2);
+    closePraise(praise);
     EXPECT_EQ(scene_->getCurrentForm(), WINDOW_ID_HALL);
     EXPECT_EQ(*finishedJobs_, std::vector<int>{HALL_JOB_SHOW_WINDOW});
     EXPECT_EQ(UIManager::getInstance()->findForm(WINDOW_ID_SHOW_WINDOW), nullptr);

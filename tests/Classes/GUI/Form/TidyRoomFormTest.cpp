@@ -23,7 +23,6 @@
 #include "Entity/FittingRoomModel.h"
 #include "Entity/ItemList.h"
 #include "GUI/Base/NodeHomeData.h"
-#include "GUI/Base/UIManager.h"
 #include "GUI/Common/WelldoneForm.h"
 #include "GUI/Form/HallForm.h"
 #include "GUI/Form/TidyRoomForm.h"
@@ -156,19 +155,12 @@ class TidyRoomFormTest : public GameSceneTestFixture {
         }
     }
 
-    // The praise popup's Ok, once it has popped in.
-    void closePraise() {
-        auto* praise =
-            dynamic_cast<WelldoneForm*>(UIManager::getInstance()->findForm(WINDOW_ID_WELLDONE));
+    // The chore's praise popup closed through its Ok.
+    void closeChorePraise() {
+        WelldoneForm* praise = shownPraise();
         ASSERT_NE(praise, nullptr);
         EXPECT_EQ(praise->getAniType(), WELLDONE_ANI_STEP);
-        stepSeconds(1.5f);
-        Widget* close = findWidgetByName(praise->getRoot(), "Img_Close");
-        ASSERT_NE(close, nullptr);
-        const Vec2 ok = GTools::toWorldPoint(close);
-        InputInjector::touchDown(ok);
-        InputInjector::touchUp(ok);
-        stepFrames(2);
+        closePraise(praise);
     }
 
     GameScene* scene_ = nullptr;
@@ -225,7 +217,7 @@ TEST_F(TidyRoomFormTest, EveryItemGoesAwayAndClosingThePraiseReturnsToTheHallWit
     }
     EXPECT_EQ(form->getGameOverCount(), 1);
     EXPECT_TRUE(finishedChores_->empty()) << "the chore ends when the praise popup closes";
-    closePraise();
+    closeChorePraise();
     EXPECT_EQ(scene_->getCurrentForm(), WINDOW_ID_HALL);
     EXPECT_EQ(*finishedChores_, std::vector<int>{HALL_JOB_TIDY_ROOM});
     stepSeconds(1.0f);
@@ -398,7 +390,7 @@ TEST_P(TidyRoomShortContentTest, LeavesTheChoreFinishableAndLogsOneLine) {
     expectedProblems_ += c.lines.size();
     tidyHats(form);
     EXPECT_EQ(form->getGameOverCount(), 1);
-    closePraise();
+    closeChorePraise();
     EXPECT_EQ(*finishedChores_, std::vector<int>{HALL_JOB_TIDY_ROOM});
 }
 
