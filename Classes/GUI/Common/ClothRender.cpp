@@ -166,12 +166,13 @@ engine::Color4B ClothRender::getColorInRender(const engine::Vec2& worldPoint) co
     if (renderTexture_ == nullptr) {
         return engine::Color4B::TRANSPARENT;
     }
-    const auto image = engine::RefPtr<engine::Image>::adopt(renderTexture_->newImage());
     const engine::Vec2 local = renderTexture_->getSprite()->convertToNodeSpace(worldPoint);
     const engine::Size& size = getContentSize();
     if (!(local.x >= 0 && local.x <= size.width && local.y >= 0 && local.y <= size.height)) {
         return engine::Color4B::TRANSPARENT;
     }
+    // Read back only for a point on the picture: a drop beside the garment costs nothing.
+    const auto image = engine::RefPtr<engine::Image>::adopt(renderTexture_->newImage());
     // The pixel helper reads one pixel up and to the left of the point it is given, so it is
     // handed the point one pixel on: the answer is the pixel under the point itself.
     return GTools::getSpriteColor4BByPixel(

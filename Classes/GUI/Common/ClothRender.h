@@ -41,8 +41,8 @@ class ClothRender : public engine::Sprite {
     // the scene. Callers may add children and refresh.
     engine::Sprite* getRenderSprite() const { return clothSprite_.get(); }
     // The finished picture's straight colour under a world point; transparent black outside the
-    // picture (both edges count as inside). Reads the whole texture back: once per drop, not
-    // per frame.
+    // picture (both edges count as inside). A point on the picture reads the whole texture
+    // back: once per drop, not per frame.
     engine::Color4B getColorInRender(const engine::Vec2& worldPoint) const;
 
     // Setting an id changes nothing until the next refresh.
