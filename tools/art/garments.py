@@ -72,6 +72,11 @@ def pt(p, cx):
     return fmt(q[0] + cx) + " " + fmt(q[1])
 
 
+def pt_pair(p, cx):
+    """A point as the layouts' comments give it: "x,y"."""
+    return pt(p, cx).replace(" ", ",")
+
+
 def seg_text(seg, cx):
     return seg[0] + " " + " ".join(pt(p, cx) for p in seg[1:])
 
@@ -81,8 +86,8 @@ def left_path(half, cx):
     return "M" + pt(start, cx) + " " + " ".join(seg_text(s, cx) for s in segs)
 
 
-def right_path(half, cx):
-    """The right half, from the bottom centre back up to the top centre."""
+def right_segments(half):
+    """The right half, from the bottom centre back up to the top centre: its start and segments."""
     start, segs = half
     out = []
     for i in range(len(segs) - 1, -1, -1):
@@ -94,19 +99,18 @@ def right_path(half, cx):
             out.append(("Q", mirror(seg[1]), mirror(before)))
         else:
             out.append(("C", mirror(seg[2]), mirror(seg[1]), mirror(before)))
-    end = mirror(segs[-1][-1])
-    return "M" + pt(end, cx) + " " + " ".join(seg_text(s, cx) for s in out)
+    return mirror(segs[-1][-1]), out
+
+
+def right_path(half, cx):
+    end, segs = right_segments(half)
+    return "M" + pt(end, cx) + " " + " ".join(seg_text(s, cx) for s in segs)
 
 
 def full_path(half, cx):
-    return left_path(half, cx) + " " + right_tail(half, cx) + " Z"
-
-
-def right_tail(half, cx):
-    text = right_path(half, cx)
-    # drop the leading "M x y": the left half already ends there
-    parts = text.split(" ", 2)
-    return parts[2]
+    # the right half starts where the left half ends, so it goes on without a move
+    _end, segs = right_segments(half)
+    return left_path(half, cx) + " " + " ".join(seg_text(s, cx) for s in segs) + " Z"
 
 
 def bezier(points, t):
@@ -219,6 +223,10 @@ class Detail:
         self.out.append('<circle cx="%s" cy="%s" r="%s" fill="%s" fill-opacity="%s" %s/>'
                         % tuple(pt((x, y), self.cx).split() + [fmt(r), fill, fmt(opacity), stroke]))
 
+    def both_dot(self, x, y, r, fill, **kw):
+        self.dot(x, y, r, fill, **kw)
+        self.dot(-x, y, r, fill, **kw)
+
     def raw(self, text):
         self.out.append(text)
 
@@ -242,8 +250,8 @@ def mirror_d(d):
 
 
 # ---------------------------------------------------------------------------------------------
-# The garments. Canvas sizes per class and where the canvas's centre sits on the figure (the
-# figure's origin at its feet, y up); see docs/art.md.
+# The garments. Each class's canvas is measured from its garments (measure_frames) and its
+# centre placed on the figure (location); see docs/art.md.
 
 CLASS_NAMES = {1: "T-shirts", 2: "shirts", 3: "dresses", 4: "coats", 5: "skirts",
                6: "trousers"}
@@ -280,7 +288,7 @@ def g(class_id, name, half, details, slots=(), under=None):
             "slots": slots, "under": under}
 
 
-# --- T-shirts (class 1), canvas 400 x 300 ---
+# --- T-shirts (class 1) ---
 
 def tee_half(neck_w=38, neck_dip=62, neck_y=34, sleeve=(-170, 118), sleeve_in=(-136, 142),
              hem=272, side=-104):
@@ -296,15 +304,18 @@ def tee_half(neck_w=38, neck_dip=62, neck_y=34, sleeve=(-170, 118), sleeve_in=(-
     ])
 
 
-def tee_common(d, neck_w=38, neck_dip=62, neck_y=34):
-    # the rib of the neckline, the sleeve and hem stitching
-    d.seam("M 0 %d Q %s %d %s %d" % (neck_dip + 10, fmt(-neck_w * 0.6), neck_dip + 8,
-                                     fmt(-neck_w - 6), neck_y + 6), opacity=0.5)
-    d.seam("M 0 %d Q %s %d %s %d" % (neck_dip + 10, fmt(neck_w * 0.6), neck_dip + 8,
-                                     fmt(neck_w + 6), neck_y + 6), opacity=0.5)
+def tee_seams(d):
+    # the armholes, the sleeve and hem stitching
     d.both("M -104 52 Q -110 80 -102 106", opacity=0.35)
     d.both_stitch("M -162 126 L -132 134")
     d.stitch("M -96 260 L 96 260")
+
+
+def tee_common(d, neck_w=38, neck_dip=62, neck_y=34):
+    # the rib of the neckline
+    d.both("M 0 %d Q %s %d %s %d" % (neck_dip + 10, fmt(-neck_w * 0.6), neck_dip + 8,
+                                     fmt(-neck_w - 6), neck_y + 6), opacity=0.5)
+    tee_seams(d)
 
 
 def plain_tee(d):
@@ -332,11 +343,8 @@ def pocket_tee(d):
 
 def star_tee(d):
     # V neck and a star printed on the chest
-    d.seam("M 0 84 L -44 38", opacity=0.5)
-    d.seam("M 0 84 L 44 38", opacity=0.5)
-    d.both("M -104 52 Q -110 80 -102 106", opacity=0.35)
-    d.both_stitch("M -162 126 L -132 134")
-    d.stitch("M -96 260 L 96 260")
+    d.both("M 0 84 L -44 38", opacity=0.5)
+    tee_seams(d)
     pts = []
     for i in range(10):
         a = -math.pi / 2 + i * math.pi / 5
@@ -347,7 +355,7 @@ def star_tee(d):
     d.shape("M -8 142 L -2 130 L 4 142 Z", WHITE, opacity=0.5, outline=False)
 
 
-# --- Shirts (class 2), canvas 400 x 340 ---
+# --- Shirts (class 2) ---
 
 def shirt_half(collar=True, cuff=(-164, 284), cuff_in=(-114, 288), hem=318, hem_side=296,
                sleeve_out=None, side=-102, neck_dip=58):
@@ -365,16 +373,23 @@ def shirt_half(collar=True, cuff=(-164, 284), cuff_in=(-114, 288), hem=318, hem_
     ])
 
 
-def shirt_sleeve_seams(d, cuff_y=258):
+def shirt_armholes(d):
     d.both("M -106 54 Q -112 90 -100 122", opacity=0.35)
+
+
+def shirt_sleeve_seams(d, cuff_y=258):
+    shirt_armholes(d)
     d.both("M -160 %d L -114 %d" % (cuff_y, cuff_y + 4), opacity=0.5)
+
+
+def placket(d):
+    d.both("M -8 70 L -8 316", opacity=0.45)
 
 
 def office_shirt(d):
     # pointed collar, a button placket and a chest pocket
     d.both_shape("M 0 58 L -24 26 Q -34 18 -42 22 L -48 40 L -30 86 Z", WHITE, opacity=0.3)
-    d.seam("M -8 70 L -8 316", opacity=0.45)
-    d.seam("M 8 70 L 8 316", opacity=0.45)
+    placket(d)
     d.shape("M 34 130 L 76 130 L 76 172 Q 55 180 34 172 Z", WHITE, opacity=0.2)
     d.stitch("M 38 138 L 72 138")
     shirt_sleeve_seams(d)
@@ -382,15 +397,12 @@ def office_shirt(d):
 
 def frill_blouse(d):
     # a ruffled round neck and a ruffle down the front
-    scallops = " ".join("Q %s %s %s %s" % (fmt(-40 + 8 * i + 4), fmt(40 + 10 * (i % 2)),
-                                          fmt(-40 + 8 * (i + 1)), 44) for i in range(10))
     d.shape("M -44 30 Q 0 72 44 30 L 40 40 Q 0 84 -40 40 Z", WHITE, opacity=0.35)
     front = "M -16 70 " + " ".join("Q -26 %d -16 %d" % (82 + 24 * i, 94 + 24 * i)
                                     for i in range(9))
-    d.seam(front, opacity=0.5)
-    d.seam(mirror_d(front), opacity=0.5)
+    d.both(front, opacity=0.5)
     d.shape("M -16 70 L 16 70 L 16 286 L -16 286 Z", WHITE, opacity=0.2, outline=False)
-    d.both("M -106 54 Q -112 90 -100 122", opacity=0.35)
+    shirt_armholes(d)
     # gathered cuffs
     d.both("M -160 250 Q -150 262 -138 252 Q -128 264 -116 254", opacity=0.5)
     d.both("M -148 70 Q -138 80 -124 74", opacity=0.3)
@@ -403,17 +415,15 @@ def check_shirt(d):
     for y in range(80, 316, 30):
         d.seam("M -100 %d L 100 %d" % (y, y), opacity=0.18, width=6)
     d.both_shape("M 0 58 L -24 26 Q -34 18 -42 22 L -46 36 L -26 80 Z", WHITE, opacity=0.35)
-    d.seam("M -8 70 L -8 316", opacity=0.45)
-    d.seam("M 8 70 L 8 316", opacity=0.45)
+    placket(d)
     d.both_shape("M -30 120 L -74 120 L -74 140 L -52 148 L -30 140 Z", WHITE, opacity=0.3)
     d.both_shape("M -132 180 L -158 178 L -158 206 L -132 208 Z", WHITE, opacity=0.3)
-    d.both("M -106 54 Q -112 90 -100 122", opacity=0.35)
+    shirt_armholes(d)
 
 
 def silk_blouse(d):
     # a bow at the neck, soft folds and wide cuffs
-    d.shape("M -24 60 Q -50 48 -54 66 Q -50 84 -24 72 Z", WHITE, opacity=0.35)
-    d.shape("M 24 60 Q 50 48 54 66 Q 50 84 24 72 Z", WHITE, opacity=0.35)
+    d.both_shape("M -24 60 Q -50 48 -54 66 Q -50 84 -24 72 Z", WHITE, opacity=0.35)
     d.shape("M -20 70 L -36 130 L -22 128 L -8 78 Z", WHITE, opacity=0.3)
     d.shape("M 20 70 L 34 136 L 20 134 L 8 78 Z", WHITE, opacity=0.3)
     d.dot(0, 66, 11, WHITE, opacity=0.45, outline=True)
@@ -422,7 +432,7 @@ def silk_blouse(d):
     d.both("M -168 262 Q -140 272 -112 268", opacity=0.5)
 
 
-# --- Dresses (class 3), canvas 400 x 560 ---
+# --- Dresses (class 3) ---
 
 def summer_dress_half():
     return ((0, 112), [
@@ -459,8 +469,7 @@ def party_dress_half():
 
 def party_dress(d):
     # sweetheart neckline, a sash at the waist and a full skirt in soft folds
-    d.seam("M 0 78 Q -18 60 -38 62 Q -58 64 -74 92", opacity=0.45)
-    d.seam("M 0 78 Q 18 60 38 62 Q 58 64 74 92", opacity=0.45)
+    d.both("M 0 78 Q -18 60 -38 62 Q -58 64 -74 92", opacity=0.45)
     d.shape("M -82 186 Q 0 196 82 186 L 88 206 Q 0 218 -88 206 Z", WHITE, opacity=0.4)
     d.shape("M 28 200 Q 56 240 40 262 L 52 266 Q 66 236 40 200 Z", WHITE, opacity=0.4)
     d.both("M -104 60 Q -118 74 -112 96", opacity=0.3)
@@ -515,7 +524,7 @@ def evening_gown(d):
     d.both("M -40 130 Q -50 160 -46 190", opacity=0.2)
 
 
-# --- Coats (class 4), canvas 420 x 460 ---
+# --- Coats (class 4) ---
 
 def coat_half(hem, flare=-140, neck_dip=80, collar_top=24, sleeve_end=(-172, 296),
               sleeve_in=(-124, 300), shoulder=(-112, 52), neck_w=-40):
@@ -541,6 +550,11 @@ def coat_opening(d, dip, neck_w=40, top=24):
            opacity=0.4)
 
 
+def coat_sleeves(d, cuff_out=-160, cuff_in=-126):
+    d.both("M %d 262 L %d 266" % (cuff_out, cuff_in), opacity=0.5)
+    d.both("M -110 56 Q -118 90 -108 128", opacity=0.35)
+
+
 def rain_coat(d):
     # the hood lying on the shoulders, snap front, flap pockets, drawstring
     d.shape("M -40 24 Q -70 40 -60 70 Q 0 110 60 70 Q 70 40 40 24 Q 0 60 -40 24 Z",
@@ -548,11 +562,9 @@ def rain_coat(d):
     d.seam("M 0 80 L 0 410", opacity=0.5)
     d.shape("M -8 80 L 8 80 L 8 412 L -8 412 Z", WHITE, opacity=0.2, outline=False)
     d.both_shape("M -40 250 L -92 250 L -94 274 L -40 274 Z", WHITE, opacity=0.3)
-    d.both("M -158 262 L -126 266", opacity=0.5)
-    d.both("M -110 56 Q -118 90 -108 128", opacity=0.35)
+    coat_sleeves(d, cuff_out=-158)
     d.both("M -60 60 L -64 112", opacity=0.6, width=1.5)
-    d.dot(-64, 116, 4, "#FFD23F", outline=True)
-    d.dot(64, 116, 4, "#FFD23F", outline=True)
+    d.both_dot(-64, 116, 4, "#FFD23F", outline=True)
 
 
 def trench_coat(d):
@@ -562,8 +574,7 @@ def trench_coat(d):
     d.seam("M 14 140 L 14 432", opacity=0.5)
     d.shape("M -110 232 Q 0 244 110 232 L 112 256 Q 0 268 -112 256 Z", WHITE, opacity=0.35)
     d.shape("M -16 236 L 16 236 L 16 262 L -16 262 Z", "#FFD23F", width=2)
-    d.both("M -160 262 L -126 266", opacity=0.5)
-    d.both("M -110 56 Q -118 90 -108 128", opacity=0.35)
+    coat_sleeves(d)
     d.both("M -60 290 L -90 300", opacity=0.5)
     d.both("M -50 300 Q -60 380 -70 430", opacity=0.18)
 
@@ -577,8 +588,7 @@ def duffle_coat(d):
         d.seam("M 10 %d L 40 %d" % (y, y), opacity=0.7, width=1.5)
     d.both_shape("M -44 264 L -96 264 L -98 330 L -44 330 Z", WHITE, opacity=0.25)
     d.both_stitch("M -48 272 L -92 272")
-    d.both("M -162 262 L -128 266", opacity=0.5)
-    d.both("M -110 56 Q -118 90 -108 128", opacity=0.35)
+    coat_sleeves(d, cuff_out=-162, cuff_in=-128)
 
 
 def wool_coat(d):
@@ -587,12 +597,11 @@ def wool_coat(d):
     d.seam("M 0 150 L 0 420", opacity=0.5)
     d.both_shape("M -44 290 L -94 290 L -96 306 L -44 306 Z", WHITE, opacity=0.3)
     d.both("M -60 110 Q -66 200 -56 250 Q -64 330 -70 420", opacity=0.2)
-    d.both("M -160 262 L -126 266", opacity=0.5)
-    d.both("M -110 56 Q -118 90 -108 128", opacity=0.35)
+    coat_sleeves(d)
     d.both_stitch("M -160 250 L -126 254")
 
 
-# --- Skirts (class 5) and trousers (class 6), canvas 340 x 380, waist at the top ---
+# --- Skirts (class 5) and trousers (class 6), drawn from the waist down ---
 
 def skirt_half(hem, flare, side_ctrl=None):
     side_ctrl = side_ctrl or (-90, 60)
@@ -677,8 +686,7 @@ def jeans(d):
           % (d.p("M 74 40 Q 70 66 46 70"), fmt(1.5 * d.k)) if d.k < 1.5 else "")
     d.seam("M 52 42 L 70 42 L 70 60", opacity=0.45)
     d.seam("M 2 32 L 2 100 Q 2 118 -18 116 L -18 40", opacity=0.45)
-    d.dot(-44, 76, 3.5, "#FFD23F", outline=True)
-    d.dot(44, 76, 3.5, "#FFD23F", outline=True)
+    d.both_dot(-44, 76, 3.5, "#FFD23F", outline=True)
     d.both("M -30 140 Q -40 180 -36 200", opacity=0.15)
     d.both("M -90 350 L -16 352", opacity=0.4)
 
@@ -698,14 +706,13 @@ def suit_trousers(d):
 
 
 def table():
-    tee = tee_half
     return {
-        1: g(1, "Plain tee", tee(), plain_tee),
-        2: g(1, "Striped tee", tee(neck_w=50, neck_dip=52, neck_y=38, sleeve=(-174, 112),
-                                   sleeve_in=(-142, 138)), striped_tee),
-        3: g(1, "Pocket tee", tee(), pocket_tee, slots=((0, 80), (0, 110))),
-        4: g(1, "Star tee", tee(neck_w=44, neck_dip=84, neck_y=36, sleeve=(-164, 124),
-                                sleeve_in=(-128, 144), hem=276), star_tee),
+        1: g(1, "Plain tee", tee_half(), plain_tee),
+        2: g(1, "Striped tee", tee_half(neck_w=50, neck_dip=52, neck_y=38, sleeve=(-174, 112),
+                                        sleeve_in=(-142, 138)), striped_tee),
+        3: g(1, "Pocket tee", tee_half(), pocket_tee, slots=((0, 80), (0, 110))),
+        4: g(1, "Star tee", tee_half(neck_w=44, neck_dip=84, neck_y=36, sleeve=(-164, 124),
+                                     sleeve_in=(-128, 144), hem=276), star_tee),
         5: g(2, "Office shirt", shirt_half(), office_shirt,
              slots=((0, 90), (0, 140), (0, 190), (0, 240), (0, 290))),
         6: g(2, "Frill blouse", shirt_half(collar=False, neck_dip=70,
@@ -730,12 +737,15 @@ def table():
         13: g(4, "Rain coat", coat_half(414, flare=-138), rain_coat,
               under=lambda d: coat_opening(d, 80), slots=((0, 130), (0, 220), (0, 310))),
         14: g(4, "Trench coat", coat_half(440, flare=-150, neck_dip=140), trench_coat,
-              under=lambda d: coat_opening(d, 140), slots=((-36, 170), (36, 170), (-36, 300), (36, 300))),
+              under=lambda d: coat_opening(d, 140),
+              slots=((-36, 170), (36, 170), (-36, 300), (36, 300))),
         15: g(4, "Duffle coat", coat_half(374, flare=-126, neck_dip=96, collar_top=26),
-              duffle_coat, under=lambda d: coat_opening(d, 96, top=26), slots=((26, 130), (26, 180), (26, 230), (26, 280))),
+              duffle_coat, under=lambda d: coat_opening(d, 96, top=26),
+              slots=((26, 130), (26, 180), (26, 230), (26, 280))),
         16: g(4, "Wool coat", coat_half(426, flare=-132, neck_dip=150,
                                         shoulder=(-110, 50)), wool_coat,
-              under=lambda d: coat_opening(d, 150), slots=((0, 170), (0, 220), (0, 270), (0, 320), (0, 370))),
+              under=lambda d: coat_opening(d, 150),
+              slots=((0, 170), (0, 220), (0, 270), (0, 320), (0, 370))),
         17: g(5, "Mini skirt", skirt_half(116, -122, (-96, 50)), mini_skirt, slots=((0, 22),)),
         18: g(5, "Pleated skirt", skirt_half(182, -140, (-100, 60)), pleated_skirt),
         19: g(5, "Pencil skirt", skirt_half(224, -82, (-100, 110)), pencil_skirt,
@@ -755,6 +765,10 @@ def table():
 # ---------------------------------------------------------------------------------------------
 # Fabrics: one pattern tile each, at scale 1 on the garment, the table and the roll; smaller
 # pictures show the same tile scaled down.
+
+# The big fabric is laid centred under every garment, so it is larger than every class canvas;
+# the remainder left on the cutting table once the pieces are cut out has the same size.
+BIG_FABRIC = (440, 580)
 
 DENIM = "#4A6FA5"
 DENIM_DARK = "#334E7A"
@@ -888,7 +902,7 @@ def outline_attrs(width):
             % (INK, fmt(width)))
 
 
-def shading(sil, idp, width, k):
+def shading(sil, idp, size, k):
     """Shade along the right and the bottom (light from the top left), a highlight at top left."""
     shift = 16 * k
     return [
@@ -900,9 +914,9 @@ def shading(sil, idp, width, k):
         % (idp, sil, sil, fmt(shift * 0.5), fmt(shift * 0.5)),
     ], [
         '<rect width="%d" height="%d" fill="%s" fill-opacity="0.15" mask="url(#%s-shade)"/>'
-        % (width[0], width[1], INK, idp),
+        % (size[0], size[1], INK, idp),
         '<rect width="%d" height="%d" fill="#FFFFFF" fill-opacity="0.3" mask="url(#%s-light)"/>'
-        % (width[0], width[1], idp),
+        % (size[0], size[1], idp),
     ]
 
 
@@ -954,7 +968,7 @@ def garment_files(cid, item):
                                         ['<path d="%s" fill="%s" %s/>' % (sil, PAPER,
                                                                           outline_attrs(4))]))
     defs, body = garment_layers(item, cx, 1, (w, h), "g")
-    slots = " ".join("(%s)" % pt(q, cx).replace(" ", ",") for q in item["slots"])
+    slots = " ".join("(%s)" % pt_pair(q, cx) for q in item["slots"])
     comment = "%s: shade, seams and outline over the fabric" % name
     if slots:
         comment += "; fastener slots at %s (from the top left)" % slots
@@ -978,7 +992,7 @@ def garment_files(cid, item):
     dots_per_half = 5 if item["class"] <= 4 else 4
     left = points_along(item["half"], dots_per_half)
     dots = left + [mirror(p) for p in reversed(left[1:-1])]
-    dot_text = " ".join("%d (%s)" % (i + 1, pt(q, cx).replace(" ", ","))
+    dot_text = " ".join("%d (%s)" % (i + 1, pt_pair(q, cx))
                         for i, q in enumerate(dots))
     lines = [left_path(item["half"], cx), right_path(item["half"], cx)]
     for i, line in enumerate(lines, start=1):
@@ -987,12 +1001,13 @@ def garment_files(cid, item):
                   % (name, i, "left" if i == 1 else "right", dot_text), chalk(line)))
     write(base + "line/ani_line_all.svg",
           svg(w, h, "%s: the whole chalk outline" % name, chalk(sil)))
-    big_w, big_h = 440, 580
+    big_w, big_h = BIG_FABRIC
     ox, oy = (big_w - w) / 2, (big_h - h) / 2
     write(base + "line/ani_chip_rest.svg",
           svg(big_w, big_h, "%s: what is left of the fabric once the pieces are cut out (a stencil "
                             "the size of the big fabric, the garment's shape cut out of it)" % name,
-              ['<rect width="%d" height="%d" fill="%s" mask="url(#hole)"/>' % (big_w, big_h, PAPER)],
+              ['<rect width="%d" height="%d" fill="%s" mask="url(#hole)"/>'
+               % (big_w, big_h, PAPER)],
               '<mask id="hole"><rect width="%d" height="%d" fill="#FFFFFF"/>'
               '<path d="%s" transform="translate(%s %s)" fill="#000000" %s/></mask>'
               % (big_w, big_h, sil, fmt(ox), fmt(oy), outline_attrs(4).replace(INK, "#000000"))))
@@ -1034,9 +1049,11 @@ def fabric_files():
     for mid, (name, colour, *_rest) in FABRICS.items():
         base = "imgs/material/material_%02d/" % mid
         low = name.lower()
+        big_w, big_h = BIG_FABRIC
         write(base + "ani_big.svg",
-              svg(440, 580, "%s: laid into a garment, cut to the garment's shape" % low,
-                  ['<rect width="440" height="580" fill="url(#f)"/>'], pattern_def(mid, "f", 1)))
+              svg(big_w, big_h, "%s: laid into a garment, cut to the garment's shape" % low,
+                  ['<rect width="%d" height="%d" fill="url(#f)"/>' % (big_w, big_h)],
+                  pattern_def(mid, "f", 1)))
         write(base + "ui_small.svg",
               svg(100, 100, "%s: the swatch cut to a garment icon" % low,
                   ['<rect width="100" height="100" fill="url(#f)"/>'],
