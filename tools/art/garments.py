@@ -227,8 +227,17 @@ class Detail:
         self.dot(x, y, r, fill, **kw)
         self.dot(-x, y, r, fill, **kw)
 
-    def raw(self, text):
-        self.out.append(text)
+    def thread(self, d, colour):
+        """Top-stitching in a coloured thread, as on jeans."""
+        if self.k >= 1.5:
+            return  # lost on an icon, like the stitching
+        self.out.append('<path d="%s" fill="none" stroke="%s" stroke-width="%s" '
+                        'stroke-dasharray="5 4" stroke-linecap="round"/>'
+                        % (self.p(d), colour, fmt(1.5 * self.k)))
+
+    def both_thread(self, d, colour):
+        self.thread(d, colour)
+        self.thread(mirror_d(d), colour)
 
 
 def mirror_d(d):
@@ -678,12 +687,7 @@ def jeans(d):
     waistband(d, loops=True)
     # curved front pockets, coin pocket, fly stitching, rivets, the copper thread
     d.both("M -80 36 Q -76 72 -44 76", opacity=0.55)
-    d.raw('<path d="%s" fill="none" stroke="#E0A11B" stroke-width="%s" '
-          'stroke-dasharray="5 4" stroke-linecap="round"/>'
-          % (d.p("M -74 40 Q -70 66 -46 70"), fmt(1.5 * d.k)) if d.k < 1.5 else "")
-    d.raw('<path d="%s" fill="none" stroke="#E0A11B" stroke-width="%s" '
-          'stroke-dasharray="5 4" stroke-linecap="round"/>'
-          % (d.p("M 74 40 Q 70 66 46 70"), fmt(1.5 * d.k)) if d.k < 1.5 else "")
+    d.both_thread("M -74 40 Q -70 66 -46 70", "#E0A11B")
     d.seam("M 52 42 L 70 42 L 70 60", opacity=0.45)
     d.seam("M 2 32 L 2 100 Q 2 118 -18 116 L -18 40", opacity=0.45)
     d.both_dot(-44, 76, 3.5, "#FFD23F", outline=True)
