@@ -959,7 +959,6 @@ class Checker {
         }
     }
 
-    // Every role's skeleton loads with its skin and every animation a customer plays.
     // The fitting room's layout has every widget it looks up, a row of each tray with its
     // picture and badges and the board's ten texts; each tailoring customer's figure has its
     // pieces and five lines, each with two dots far enough apart that a stroke drawn the wrong
@@ -1038,6 +1037,7 @@ class Checker {
         }
     }
 
+    // Every role's skeleton loads with its skin and every animation a customer plays.
     void checkCustomerSkeletons() {
         engine::FileUtils* files = engine::FileUtils::getInstance();
         for (int id = 0; id < ROLES; ++id) {
