@@ -16,6 +16,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
 
 namespace {
@@ -81,13 +82,13 @@ bool ClothRender::ensureCanvas() {
     if (renderTexture_ != nullptr) {
         return true;
     }
-    // The measuring sprite loads the picture through the texture cache (which logs a missing
-    // file); the cloth sprite then shows the same texture.
-    engine::Sprite* measure = engine::Sprite::create(clothModel_->getPreview());
-    if (measure == nullptr) {
+    // The cache logs a missing picture; the cloth sprite shows the texture it keeps.
+    engine::Texture2D* picture =
+        engine::TextureCache::getInstance()->addImage(clothModel_->getPreview());
+    if (picture == nullptr) {
         return false;
     }
-    const engine::Size size = measure->getContentSize();
+    const engine::Size size = picture->getContentSize();
     engine::RenderTexture* target =
         engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
     if (target == nullptr) {
@@ -98,7 +99,7 @@ bool ClothRender::ensureCanvas() {
     target->setPosition(size.width * 0.5f, size.height * 0.5f);
     addChild(target);
     renderTexture_ = target;
-    clothSprite_->setTexture(measure->getTexture());
+    clothSprite_->setTexture(picture);
     clothSprite_->setPosition(size.width * 0.5f, size.height * 0.5f);
     return true;
 }
