@@ -26,23 +26,23 @@ struct StoreSink {
     void one(int i, uint32_t pixel) const { out[i] = pixel; }
 };
 
-// Over the target, each pixel first multiplied by the tint when Tint.
-template <bool Tint>
-struct OverSink {
+// Into the target, each pixel first multiplied by the tint when Tint: blended over it (Over) or
+// replacing it (Replace: the tinted samples are known to be opaque).
+template <LinearOutput Output, bool Tint>
+struct TintedSink {
     uint32_t* dst;
     V tint;
     uint32_t tintPixel;
-    OverSink at(int offset) const { return {dst + offset, tint, tintPixel}; }
+    TintedSink at(int offset) const { return {dst + offset, tint, tintPixel}; }
     int wide(const uint32_t* texels, int stride, int32_t s, int32_t t, int32_t ds, int32_t dt,
              int count) const {
-        return linearRunWide(LinearOutput::Over, texels, stride, s, t, ds, dt, count, tintPixel,
-                             dst);
+        return linearRunWide(Output, texels, stride, s, t, ds, dt, count, tintPixel, dst);
     }
     void pair(int i, V pixels) const {
         if constexpr (Tint) {
             pixels = mul255<Lanes>(pixels, tint);
         }
-        if (Lanes::isOpaquePair(pixels)) {
+        if (Output == LinearOutput::Replace || Lanes::isOpaquePair(pixels)) {
             Lanes::storePair(dst + i, pixels);
         } else {
             Lanes::storePair(dst + i, over<Lanes>(pixels, Lanes::loadPair(dst + i)));
@@ -53,34 +53,11 @@ struct OverSink {
         if constexpr (Tint) {
             p = mul255<Lanes>(p, tint);
         }
-        dst[i] = Lanes::first(over<Lanes>(p, Lanes::pixels(dst[i], 0)));
-    }
-};
-
-// Samples known to be opaque once tinted: they replace the target.
-template <bool Tint>
-struct ReplaceSink {
-    uint32_t* dst;
-    V tint;
-    uint32_t tintPixel;
-    ReplaceSink at(int offset) const { return {dst + offset, tint, tintPixel}; }
-    int wide(const uint32_t* texels, int stride, int32_t s, int32_t t, int32_t ds, int32_t dt,
-             int count) const {
-        return linearRunWide(LinearOutput::Replace, texels, stride, s, t, ds, dt, count, tintPixel,
-                             dst);
-    }
-    void pair(int i, V pixels) const {
-        if constexpr (Tint) {
-            pixels = mul255<Lanes>(pixels, tint);
+        if constexpr (Output == LinearOutput::Replace) {
+            dst[i] = Lanes::first(p);
+        } else {
+            dst[i] = Lanes::first(over<Lanes>(p, Lanes::pixels(dst[i], 0)));
         }
-        Lanes::storePair(dst + i, pixels);
-    }
-    void one(int i, uint32_t pixel) const {
-        V p = Lanes::pixels(pixel, 0);
-        if constexpr (Tint) {
-            p = mul255<Lanes>(p, tint);
-        }
-        dst[i] = Lanes::first(p);
     }
 };
 
@@ -332,16 +309,16 @@ void drawLinearOver(const TexelSource& src, int64_t s, int64_t t, int64_t ds, in
                     uint32_t tint, bool opaque, uint32_t* dst) {
     if (opaque && tint == 0xFFFFFFFFu) {
         linearSpan(src, s - HALF_TEXEL, t - HALF_TEXEL, ds, dt, count,
-                   ReplaceSink<false>{dst, Lanes::channels(tint), tint});
+                   TintedSink<LinearOutput::Replace, false>{dst, Lanes::channels(tint), tint});
     } else if (opaque) {
         linearSpan(src, s - HALF_TEXEL, t - HALF_TEXEL, ds, dt, count,
-                   ReplaceSink<true>{dst, Lanes::channels(tint), tint});
+                   TintedSink<LinearOutput::Replace, true>{dst, Lanes::channels(tint), tint});
     } else if (tint == 0xFFFFFFFFu) {
         linearSpan(src, s - HALF_TEXEL, t - HALF_TEXEL, ds, dt, count,
-                   OverSink<false>{dst, Lanes::channels(tint), tint});
+                   TintedSink<LinearOutput::Over, false>{dst, Lanes::channels(tint), tint});
     } else {
         linearSpan(src, s - HALF_TEXEL, t - HALF_TEXEL, ds, dt, count,
-                   OverSink<true>{dst, Lanes::channels(tint), tint});
+                   TintedSink<LinearOutput::Over, true>{dst, Lanes::channels(tint), tint});
     }
 }
 
