@@ -332,8 +332,12 @@ def plain_tee(d):
     d.both("M -60 150 Q -50 170 -58 200", opacity=0.2)
 
 
+# the striped tee's boat neck, shared by its outline and its neck rib
+STRIPED_NECK = {"neck_w": 50, "neck_dip": 52, "neck_y": 38}
+
+
 def striped_tee(d):
-    tee_common(d, neck_w=50, neck_dip=52, neck_y=38)
+    tee_common(d, **STRIPED_NECK)
     for y in (130, 170, 210):
         d.shape("M -101 %d L 101 %d L 102 %d L -102 %d Z" % (y, y, y + 18, y + 18),
                 WHITE, opacity=0.55, outline=False)
@@ -549,7 +553,7 @@ def coat_half(hem, flare=-140, neck_dip=80, collar_top=24, sleeve_end=(-172, 296
     ])
 
 
-def coat_opening(d, dip, neck_w=40, top=24):
+def coat_opening(d, dip, neck_w, top):
     """The shirt under the coat, seen where the coat opens at the neck (drawn before the
     coat's outline, outside its shape)."""
     d.shape("M %d %d L 0 %d L %d %d Q 0 %d %d %d Z" % (-neck_w + 2, top + 2, dip, neck_w - 2,
@@ -562,6 +566,13 @@ def coat_opening(d, dip, neck_w=40, top=24):
 def coat_sleeves(d, cuff_out=-160, cuff_in=-126):
     d.both("M %d 262 L %d 266" % (cuff_out, cuff_in), opacity=0.5)
     d.both("M -110 56 Q -118 90 -108 128", opacity=0.35)
+
+
+def coat(name, half, details, slots):
+    """A coat, with the shirt under it seen in the opening of the coat's own neckline."""
+    (_x, dip), (_line, (neck_x, top)) = half[0], half[1][0]
+    return g(4, name, half, details, slots=slots,
+             under=lambda d: coat_opening(d, dip, neck_w=-neck_x, top=top))
 
 
 def rain_coat(d):
@@ -712,8 +723,8 @@ def suit_trousers(d):
 def table():
     return {
         1: g(1, "Plain tee", tee_half(), plain_tee),
-        2: g(1, "Striped tee", tee_half(neck_w=50, neck_dip=52, neck_y=38, sleeve=(-174, 112),
-                                        sleeve_in=(-142, 138)), striped_tee),
+        2: g(1, "Striped tee", tee_half(**STRIPED_NECK, sleeve=(-174, 112), sleeve_in=(-142, 138)),
+             striped_tee),
         3: g(1, "Pocket tee", tee_half(), pocket_tee, slots=((0, 80), (0, 110))),
         4: g(1, "Star tee", tee_half(neck_w=44, neck_dip=84, neck_y=36, sleeve=(-164, 124),
                                      sleeve_in=(-128, 144), hem=276), star_tee),
@@ -738,18 +749,14 @@ def table():
         11: g(3, "Wrap dress", wrap_dress_half(), wrap_dress,
               slots=((70, 190), (66, 260), (62, 330))),
         12: g(3, "Evening gown", evening_gown_half(), evening_gown),
-        13: g(4, "Rain coat", coat_half(414, flare=-138), rain_coat,
-              under=lambda d: coat_opening(d, 80), slots=((0, 130), (0, 220), (0, 310))),
-        14: g(4, "Trench coat", coat_half(440, flare=-150, neck_dip=140), trench_coat,
-              under=lambda d: coat_opening(d, 140),
-              slots=((-36, 170), (36, 170), (-36, 300), (36, 300))),
-        15: g(4, "Duffle coat", coat_half(374, flare=-126, neck_dip=96, collar_top=26),
-              duffle_coat, under=lambda d: coat_opening(d, 96, top=26),
-              slots=((26, 130), (26, 180), (26, 230), (26, 280))),
-        16: g(4, "Wool coat", coat_half(426, flare=-132, neck_dip=150,
-                                        shoulder=(-110, 50)), wool_coat,
-              under=lambda d: coat_opening(d, 150),
-              slots=((0, 170), (0, 220), (0, 270), (0, 320), (0, 370))),
+        13: coat("Rain coat", coat_half(414, flare=-138), rain_coat,
+                 slots=((0, 130), (0, 220), (0, 310))),
+        14: coat("Trench coat", coat_half(440, flare=-150, neck_dip=140), trench_coat,
+                 slots=((-36, 170), (36, 170), (-36, 300), (36, 300))),
+        15: coat("Duffle coat", coat_half(374, flare=-126, neck_dip=96, collar_top=26),
+                 duffle_coat, slots=((26, 130), (26, 180), (26, 230), (26, 280))),
+        16: coat("Wool coat", coat_half(426, flare=-132, neck_dip=150, shoulder=(-110, 50)),
+                 wool_coat, slots=((0, 170), (0, 220), (0, 270), (0, 320), (0, 370))),
         17: g(5, "Mini skirt", skirt_half(116, -122, (-96, 50)), mini_skirt, slots=((0, 22),)),
         18: g(5, "Pleated skirt", skirt_half(182, -140, (-100, 60)), pleated_skirt),
         19: g(5, "Pencil skirt", skirt_half(224, -82, (-100, 110)), pencil_skirt,
