@@ -27,9 +27,6 @@ bool ClipperNode::init(engine::Sprite* content, engine::Sprite* stencil) {
     }
     useSmoothSampling(content);
     useSmoothSampling(stencil);
-    if (content != nullptr) {
-        setContentSize(content->getContentSize());
-    }
     setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
     if (stencil != nullptr) {
         stencil->setAnchorPoint(engine::Vec2::ZERO);
@@ -37,6 +34,7 @@ bool ClipperNode::init(engine::Sprite* content, engine::Sprite* stencil) {
         setStencil(stencil);
     }
     if (content != nullptr) {
+        setContentSize(content->getContentSize());
         content->setAnchorPoint(engine::Vec2::ZERO);
         content->setPosition(engine::Vec2::ZERO);
         addChild(content);
