@@ -946,14 +946,18 @@ def garment_layers(item, cx, k, size, idp):
     return defs + [clip], body
 
 
-def icon_transform(item, box, margin):
+def icon_layers(item, cx, box, margin, idp):
+    """The garment fitted into a square icon: its transform, the line width factor and the
+    layers. Lines are widened as the garment is scaled down, so every icon's outline is 3 px."""
     w, h, _top = FRAMES[item["class"]]
     half_w, top, bottom = bounds(item["half"])
     span = max(2 * half_w, bottom - top) + 8
     scale = (box - 2 * margin) / span
     tx = box / 2 - (w / 2) * scale
     ty = box / 2 - ((top + bottom) / 2) * scale
-    return scale, "translate(%s %s) scale(%s)" % (fmt(tx), fmt(ty), ("%.4f" % scale))
+    k = 3 / 4 / scale
+    defs, body = garment_layers(item, cx, k, (w, h), idp)
+    return "translate(%s %s) scale(%s)" % (fmt(tx), fmt(ty), ("%.4f" % scale)), k, defs, body
 
 
 def chalk(path):
@@ -987,9 +991,7 @@ def garment_files(cid, item):
 
     # the icon (the list row, the wish, the unlock popup) and its shadow
     box = 100  # the fitting room's tray slot
-    scale, tr = icon_transform(item, box, 5)
-    k = 3 / 4 / scale
-    defs, body = garment_layers(item, cx, k, (w, h), "i")
+    tr, k, defs, body = icon_layers(item, cx, box, 5, "i")
     write(base + "ui_icon.svg",
           svg(box, box, "%s: the icon, also the stencil that cuts a fabric swatch" % name,
               ['<g transform="%s">' % tr,
@@ -1047,9 +1049,7 @@ def class_files(garments):
         w, h, _top = frame_for(item["class"])
         cx = w / 2
         sil = full_path(item["half"], cx)
-        scale, tr = icon_transform(item, 96, 4)
-        k = 3 / 4 / scale
-        defs, body = garment_layers(item, cx, k, (w, h), "c")
+        tr, _k, defs, body = icon_layers(item, cx, 96, 4, "c")
         write("imgs/cloth/class/ui_class_%d.svg" % class_id,
               svg(96, 96, "the class icon: %s" % item["name"].lower(),
                   ['<g transform="%s">' % tr, '<path d="%s" fill="%s"/>' % (sil, colour)]
