@@ -11,6 +11,7 @@
 #include "GUI/Form/CheckOutForm.h"
 #include "GUI/Form/FittingRoomForm.h"
 #include "GUI/Form/HallForm.h"
+#include "GUI/Form/MatchStartForm.h"
 #include "GUI/Form/NavMenuForm.h"
 #include "GUI/Form/ShowWindowForm.h"
 #include "GUI/Form/TidyRoomForm.h"
@@ -52,7 +53,7 @@ constexpr FormClass CLASSES[] = {
     {WINDOW_ID_GIFT_BOX,     "GiftBoxForm",     nullptr},
     {WINDOW_ID_PHOTO_SHOP,   "PhotoShopForm",   nullptr},
     {WINDOW_ID_FITTING_ROOM, "FittingRoomForm", &constructForm<FittingRoomForm>},
-    {WINDOW_ID_MATCH_START,  "MatchStartForm",  nullptr},
+    {WINDOW_ID_MATCH_START,  "MatchStartForm",  &constructForm<MatchStartForm>},
     {WINDOW_ID_MATCH_GAME,   "MatchGameForm",   nullptr},
     {WINDOW_ID_EXPRESS_GAME, "ExpressGameForm", nullptr},
 };

@@ -24,6 +24,7 @@
 #include "GUI/Form/CheckOutForm.h"
 #include "GUI/Form/FittingRoomForm.h"
 #include "GUI/Form/HomeForm.h"
+#include "GUI/Form/MatchStartForm.h"
 #include "GUI/Form/NavMenuForm.h"
 #include "GUI/Form/PhotoForm.h"
 #include "GUI/Form/ShowWindowForm.h"
@@ -162,6 +163,28 @@ const RequiredWidget UNLOCK_WIDGETS[] = {
     {"Img_Item_Buy", engine::ui::WidgetKind::ImageView, "Img_Center"},
     {"Img_GetMore", engine::ui::WidgetKind::ImageView, "Img_Center"},
     {"Btn_Close", engine::ui::WidgetKind::Button, "Img_Center"},
+};
+// The widgets the match lobby looks up (the rivals' places are checked by number).
+const RequiredWidget MATCH_LOBBY_WIDGETS[] = {
+    {"Img_Bg", engine::ui::WidgetKind::ImageView, ""},
+    {"Img_Desk", engine::ui::WidgetKind::ImageView, ""},
+    {"Img_Dialog_Start", engine::ui::WidgetKind::ImageView, ""},
+    {"Img_StartGame", engine::ui::WidgetKind::ImageView, "Img_Dialog_Start"},
+    {"Img_Welcome", engine::ui::WidgetKind::ImageView, ""},
+};
+// The widgets of the match's entry dialog.
+const RequiredWidget MATCH_DIALOG_WIDGETS[] = {
+    {"Panel_Game", engine::ui::WidgetKind::Layout, ""},
+    {"Img_Dialog", engine::ui::WidgetKind::ImageView, ""},
+    {"Label_Price", engine::ui::WidgetKind::Text, "Panel_Coin"},
+    {"Panel_Coin", engine::ui::WidgetKind::Layout, "Img_Dialog"},
+    {"Label_Content_Coin", engine::ui::WidgetKind::Text, "Panel_Coin"},
+    {"Panel_Pass", engine::ui::WidgetKind::Layout, "Img_Dialog"},
+    {"Label_Content_Pass", engine::ui::WidgetKind::Text, "Panel_Pass"},
+    {"Btn_Yes", engine::ui::WidgetKind::Button, "Img_Dialog"},
+    {"Txt_Local", engine::ui::WidgetKind::Text, "Btn_Yes"},
+    {"Btn_No", engine::ui::WidgetKind::Button, "Img_Dialog"},
+    {"Txt_Local", engine::ui::WidgetKind::Text, "Btn_No"},
 };
 // The widgets the show-window chore looks up (its spots are checked by number).
 const RequiredWidget SHOW_WINDOW_WIDGETS[] = {
@@ -332,6 +355,7 @@ class Checker {
         checkFittingRoom();
         checkMenuAndScreenshot();
         checkUnlockPopup();
+        checkMatchLobby();
         checkUnlockKeys();
         checkDuplicateIds();
         return problems_;
@@ -1224,6 +1248,33 @@ class Checker {
              {NavMenuForm::GIFT_ENTRANCE, NavMenuForm::GIFT_STAND, NavMenuForm::ARCADE_ENTRANCE,
               NavMenuForm::ARCADE_STAND}},
         });
+    }
+
+    // The match lobby's two layouts have every widget they look up and a place on the desk for
+    // each rival, and each rival has a role record.
+    void checkMatchLobby() {
+        const char* file = MatchStartForm::LAYOUT_FILE;
+        if (const auto layout = layoutOf(file)) {
+            checkWidgets(file, layout->root, MATCH_LOBBY_WIDGETS);
+            const engine::ui::NodeDescription* desk = findNode(layout->root, "Img_Desk");
+            for (int n = 1; desk != nullptr && n <= MatchStartForm::RIVAL_COUNT; ++n) {
+                const std::string dot = "Img_Dot_" + std::to_string(n);
+                const engine::ui::NodeDescription* found = findNode(*desk, dot);
+                if (found == nullptr || found->kind != engine::ui::WidgetKind::ImageView) {
+                    report(file, "no image \"%s\" in \"Img_Desk\"", dot.c_str());
+                }
+            }
+        }
+        const char* dialog = MatchStartForm::DIALOG_LAYOUT_FILE;
+        if (const auto layout = layoutOf(dialog)) {
+            checkWidgets(dialog, layout->root, MATCH_DIALOG_WIDGETS);
+        }
+        for (int role = 0; role < MatchStartForm::RIVAL_COUNT; ++role) {
+            if (items_->getRoleByID(role) == nullptr) {
+                report(ConfigDataCenter::ROLE_FILE, "no role %d for the match lobby's rivals",
+                       role);
+            }
+        }
     }
 
     // The unlock popup's layout has every widget it fills, and its automatic iron a picture.

@@ -69,7 +69,9 @@ class ContentCheckTest : public GameTestFixture {
                                  "imgs/common/ui_coin_icon.png",
                                  "ui/UI_UnlockItem.csb",
                                  "imgs/iron",
-                                 "ui/UI_TidyRoom.csb"}) {
+                                 "ui/UI_TidyRoom.csb",
+                                 "ui/UI_Match_Enter.csb",
+                                 "ui/UI_Match_EnterDialog.csb"}) {
             const std::filesystem::path copy = std::filesystem::path(contentFolder()) / item;
             std::filesystem::create_directories(copy.parent_path());
             std::filesystem::copy(res / item, copy, std::filesystem::copy_options::recursive);
@@ -415,6 +417,23 @@ TEST_F(ContentCheckTest, ReportsTheUnlockPopupsMissingWidgetsAndIronPicture) {
         EXPECT_NE(report.find(problem), std::string::npos) << problem << "\n" << report;
     }
     EXPECT_EQ(report.find("Img_Item_Buy"), std::string::npos);
+}
+
+TEST_F(ContentCheckTest, ReportsWhatTheMatchLobbyAndItsDialogLack) {
+    replaceInContent("ui/UI_Match_Enter.csb", "\"Img_Dot_3\"", "\"Img_Dot_4\"");
+    replaceInContent("ui/UI_Match_Enter.csb", "\"Img_StartGame\"", "\"Img_Start\"");
+    replaceInContent("ui/UI_Match_EnterDialog.csb", "\"Label_Price\"", "\"Label_Cost\"");
+    replaceInContent("ui/UI_Match_EnterDialog.csb", "\"Btn_No\"", "\"Btn_Cancel\"");
+    const std::string report = problems();
+    for (const char* problem :
+         {"\"ui/UI_Match_Enter.csb\": no image \"Img_Dot_3\" in \"Img_Desk\"",
+          "\"ui/UI_Match_Enter.csb\": no widget \"Img_StartGame\" in Img_Dialog_Start",
+          "\"ui/UI_Match_EnterDialog.csb\": no widget \"Label_Price\" in Panel_Coin",
+          "\"ui/UI_Match_EnterDialog.csb\": no widget \"Btn_No\" in Img_Dialog"}) {
+        EXPECT_NE(report.find(problem), std::string::npos) << problem << "\n" << report;
+    }
+    EXPECT_EQ(report.find("Img_Dot_1"), std::string::npos);
+    EXPECT_EQ(report.find("Btn_Yes"), std::string::npos);
 }
 
 TEST_F(ContentCheckTest, ReportsMissingTablesDuplicateIdsAndMistypedFields) {
