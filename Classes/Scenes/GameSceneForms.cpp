@@ -11,6 +11,7 @@
 #include "GUI/Form/CheckOutForm.h"
 #include "GUI/Form/FittingRoomForm.h"
 #include "GUI/Form/HallForm.h"
+#include "GUI/Form/MatchGameForm.h"
 #include "GUI/Form/MatchStartForm.h"
 #include "GUI/Form/NavMenuForm.h"
 #include "GUI/Form/ShowWindowForm.h"
@@ -54,7 +55,7 @@ constexpr FormClass CLASSES[] = {
     {WINDOW_ID_PHOTO_SHOP,   "PhotoShopForm",   nullptr},
     {WINDOW_ID_FITTING_ROOM, "FittingRoomForm", &constructForm<FittingRoomForm>},
     {WINDOW_ID_MATCH_START,  "MatchStartForm",  &constructForm<MatchStartForm>},
-    {WINDOW_ID_MATCH_GAME,   "MatchGameForm",   nullptr},
+    {WINDOW_ID_MATCH_GAME,   "MatchGameForm",   &constructForm<MatchGameForm>},
     {WINDOW_ID_EXPRESS_GAME, "ExpressGameForm", nullptr},
 };
 
