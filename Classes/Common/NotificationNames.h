@@ -14,6 +14,8 @@ inline constexpr const char* NOTIFY_CLOSE_DOOR = "ENotify_CloseDoor";
 inline constexpr const char* NOTIFY_REFRESH = "ENotify_Refresh";
 // A paid order (no payload), or a finished chore or the closing match game (a HALL_JOB code).
 inline constexpr const char* NOTIFY_FINISH_JOB = "ENotify_FinishJob";
+// The order in the work screen was turned down (no payload): the hall counts it as refused.
+inline constexpr const char* NOTIFY_DENY_JOB = "ENotify_DenyJob";
 // Open the free-coins popup.
 inline constexpr const char* NOTIFY_SHOW_SHOP_FORM = "ENotify_ShowShopForm";
 // Open the screenshot screen.

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Common/GTools.h"
+#include "Common/NotificationNames.h"
 #include "Common/Permission.h"
 #include "Common/Player.h"
 #include "Common/SoundManage.h"
@@ -35,7 +36,6 @@ using engine::ui::findWidgetByName;
 using engine::ui::ListView;
 using engine::ui::Widget;
 
-constexpr const char* NOTIFY_DENY_JOB = "ENotify_DenyJob";
 constexpr int MESSAGE_DENY_ORDER = 11;
 constexpr float BUTTON_LOCK_SECONDS = 0.5f;
 constexpr float CHOICE_DELAY = 0.5f;
@@ -84,11 +84,11 @@ constexpr FigurePiece FIGURE_PIECES[] = {
 
 FittingRoomForm::FittingRoomForm() : Form(WINDOW_ID_FITTING_ROOM) {
     engine::NotificationCenter::getInstance()->addObserver(
-        this, [this](engine::Ref* sender) { refresh(sender); }, "ENotify_Refresh");
+        this, [this](engine::Ref* sender) { refresh(sender); }, NOTIFY_REFRESH);
 }
 
 FittingRoomForm::~FittingRoomForm() {
-    engine::NotificationCenter::getInstance()->removeObserver(this, "ENotify_Refresh");
+    engine::NotificationCenter::getInstance()->removeObserver(this, NOTIFY_REFRESH);
 }
 
 engine::Scene* FittingRoomForm::scene() {

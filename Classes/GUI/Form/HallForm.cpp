@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Common/GTools.h"
+#include "Common/NotificationNames.h"
 #include "Common/Player.h"
 #include "Common/SaveManage.h"
 #include "Common/SoundManage.h"
@@ -71,7 +72,7 @@ HallForm::HallForm() : Form(WINDOW_ID_HALL) {
     centre->addObserver(
         this, [this](engine::Ref* p) { refreshSkin(p); }, "ENotify_RefreshSkin");
     centre->addObserver(
-        this, [this](engine::Ref* p) { denyJob(p); }, "ENotify_DenyJob");
+        this, [this](engine::Ref* p) { denyJob(p); }, NOTIFY_DENY_JOB);
     centre->addObserver(
         this, [this](engine::Ref* p) { finishJob(p); }, "ENotify_FinishJob");
     centre->addObserver(
@@ -80,9 +81,8 @@ HallForm::HallForm() : Form(WINDOW_ID_HALL) {
 
 HallForm::~HallForm() {
     auto* centre = engine::NotificationCenter::getInstance();
-    for (const char* name :
-         {"ENotify_OpenDoor", "ENotify_CloseDoor", "ENotify_RefreshSkin",
-          "ENotify_FinishDailyPreWork", "ENotify_FinishJob", "ENotify_DenyJob"}) {
+    for (const char* name : {"ENotify_OpenDoor", "ENotify_CloseDoor", "ENotify_RefreshSkin",
+                             "ENotify_FinishDailyPreWork", "ENotify_FinishJob", NOTIFY_DENY_JOB}) {
         centre->removeObserver(this, name);
     }
 }

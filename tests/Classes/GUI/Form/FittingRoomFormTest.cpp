@@ -48,7 +48,7 @@ class FittingRoomFormTest : public GameSceneTestFixture {
         useGameContent();
         standInAroundWorkScreen();
         standIn(WINDOW_ID_MEASUREMENT);
-        denies_ = recordPosts("ENotify_DenyJob");
+        denies_ = recordPosts(NOTIFY_DENY_JOB);
     }
 
     void TearDown() override {
