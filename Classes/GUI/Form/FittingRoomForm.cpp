@@ -337,14 +337,14 @@ void FittingRoomForm::onTouchMaterial(engine::Ref* sender, Widget::TouchEventTyp
 
 void FittingRoomForm::pressRowIcon(engine::Ref* sender, Widget::TouchEventType type,
                                    std::function<void(int)> choose) {
-    // A row's icon squashes and sounds when the touch ends, and chooses half a second later.
+    // A row's icon squashes and sounds when the touch ends, and chooses half a second later;
+    // the delayed call keeps it untouchable until then, so a second tap cannot choose twice.
     auto* icon = dynamic_cast<Widget*>(sender);
     if (icon == nullptr || type != Widget::TouchEventType::Ended) {
         return;
     }
     SoundManage::getInstance()->playSound(RES_SOUND_ID_BUTTON);
     ButtonAction(icon);
-    delayEnableWidget(icon, BUTTON_LOCK_SECONDS);
     delayExecuteWithNode(icon, CHOICE_DELAY, [choose = std::move(choose)](engine::Node* node) {
         choose(node->getTag());
     });
