@@ -412,7 +412,10 @@ void FittingRoomForm::onMaterialUseClickCallback(int materialID, bool showNext) 
     Player* player = Player::getInstance();
     if (ItemList::getInstance()->getMaterialModeById(materialID) != nullptr) {
         chosenMaterialID_ = materialID;
-        if (garment_ != nullptr) {
+        // Drawing the garment is the costly part of a choice: only a new cloth or fabric
+        // redraws it (the render made at the build already shows the first pair).
+        if (garment_ != nullptr && (garment_->getClothID() != chosenClothID_ ||
+                                    garment_->getMaterialID() != chosenMaterialID_)) {
             const ClothModel* cloth = ItemList::getInstance()->getClothByID(chosenClothID_);
             garment_->setClothID(chosenClothID_);
             garment_->setMaterialID(chosenMaterialID_);

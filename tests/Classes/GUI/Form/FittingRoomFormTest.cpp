@@ -237,6 +237,51 @@ TEST_F(FittingRoomFormTest, TheCheckMarkShowsOnlyWhileBothOrderedIdsAreChosen) {
     EXPECT_TRUE(form->getNextButton()->isVisible()) << "the mark is only a display";
 }
 
+TEST_F(FittingRoomFormTest, TheGarmentIsDrawnAgainOnlyForANewClothOrFabric) {
+    FittingRoomForm* form = showRoom(FREE_CLOTH, 3);
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(form->getGarment(), nullptr);
+    // A drawing replaces the fabric sprite under the render's cloth picture: one held from the
+    // last drawing stays in place until the garment is drawn again.
+    auto drawnFabric = [form] {
+        return engine::RefPtr<engine::Node>(
+            form->getGarment()->getRenderSprite()->getChildByTag(ClothRender::TAG_FABRIC));
+    };
+    auto tapFabric = [this, form](int fabric) {
+        stepSeconds(0.8f);  // the list has scrolled back to its top
+        tap(findWidgetByName(rowOf(form->getMaterialList(), fabric), "Img_Icon"));
+        stepSeconds(0.6f);
+    };
+    struct Step {
+        const char* what;
+        int cloth;   // 0: a fabric choice
+        int fabric;  // 0: a cloth choice
+        bool drawn;
+    };
+    const Step steps[] = {
+        {"the chosen fabric tapped again", 0, 1, false},
+        {"another fabric", 0, 3, true},
+        {"it again", 0, 3, false},
+        {"another cloth", FREE_CLOTH, 0, true},
+        {"another fabric on it", 0, 3, true},
+        {"the same cloth again, its fabric back to the first", FREE_CLOTH, 0, true},
+        {"the same cloth once more", FREE_CLOTH, 0, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const engine::RefPtr<engine::Node> before = drawnFabric();
+        ASSERT_NE(before.get(), nullptr);
+        if (step.cloth != 0) {
+            tapCloth(form, step.cloth);
+        } else {
+            tapFabric(step.fabric);
+        }
+        EXPECT_EQ(before->getParent() == nullptr, step.drawn);
+        EXPECT_EQ(form->getGarment()->getClothID(), form->getChosenClothID());
+        EXPECT_EQ(form->getGarment()->getMaterialID(), form->getChosenMaterialID());
+    }
+}
+
 TEST_F(FittingRoomFormTest, AnOrderOfTheFirstClothAndFabricIsMatchedAtOnce) {
     FittingRoomForm* form = showRoom(1, 1);
     ASSERT_NE(form, nullptr);
