@@ -14,7 +14,6 @@
 #include "Common/SoundManage.h"
 #include "Entity/RoleModel.h"
 #include "GUI/Base/NodeHomeData.h"
-#include "GUI/Base/UIManager.h"
 #include "GUI/Common/RoleArmature.h"
 #include "GUI/Common/UIGuideForm.h"
 #include "GUI/Common/WelldoneForm.h"
@@ -36,12 +35,8 @@ namespace {
 using engine::ui::findWidgetByName;
 using engine::ui::Widget;
 
-UIGuideForm* guide() {
-    return dynamic_cast<UIGuideForm*>(UIManager::getInstance()->findForm(WINDOW_ID_GUIDE));
-}
-
 void hideGuide() {
-    if (UIGuideForm* overlay = guide()) {
+    if (UIGuideForm* overlay = UIGuideForm::find()) {
         overlay->hideGuide();
     }
 }
@@ -380,7 +375,7 @@ void CheckOutForm::showCoinStepGuide() {
             waiting.push_back(piece);
         }
     }
-    UIGuideForm* overlay = guide();
+    UIGuideForm* overlay = UIGuideForm::find();
     if (waiting.empty() || overlay == nullptr) {
         return;
     }
@@ -425,7 +420,7 @@ void CheckOutForm::onPrinted() {
     }
     ticket_->setVisible(true);
     ticket_->setTouchEnabled(true);
-    if (UIGuideForm* overlay = guide()) {
+    if (UIGuideForm* overlay = UIGuideForm::find()) {
         overlay->showSlideGuide(GTools::toWorldPoint(ticket_), GTools::toWorldPoint(heroBlock_));
     }
 }
@@ -526,7 +521,7 @@ void CheckOutForm::showGameOver() {
     if (RoleArmature* role = Player::getInstance()->getCurrentRole()) {
         role->playRandomFinishEffect();
     }
-    if (UIGuideForm* overlay = guide()) {
+    if (UIGuideForm* overlay = UIGuideForm::find()) {
         overlay->hideCircle();
         overlay->hideGuide();
     }

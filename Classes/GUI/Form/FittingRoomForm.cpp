@@ -12,7 +12,6 @@
 #include "Common/Player.h"
 #include "Common/SoundManage.h"
 #include "Entity/ItemList.h"
-#include "GUI/Base/UIManager.h"
 #include "GUI/Common/AlertDialog.h"
 #include "GUI/Common/ClipperNode.h"
 #include "GUI/Common/ClothRender.h"
@@ -480,8 +479,7 @@ void FittingRoomForm::onTouchNext(engine::Ref* sender, Widget::TouchEventType ty
 }
 
 void FittingRoomForm::showGameOver() {
-    if (auto* guide =
-            dynamic_cast<UIGuideForm*>(UIManager::getInstance()->findForm(WINDOW_ID_GUIDE))) {
+    if (auto* guide = UIGuideForm::find()) {
         guide->hideGuide();
     }
     Player::getInstance()->setClothID(chosenClothID_);

@@ -6,7 +6,6 @@
 
 #include "Common/GTools.h"
 #include "Common/SoundManage.h"
-#include "GUI/Base/UIManager.h"
 #include "GUI/Common/UIGuideForm.h"
 #include "GUI/Form/FittingRoomForm.h"
 #include "engine/base/Log.h"
@@ -19,12 +18,8 @@ using engine::ui::Widget;
 
 constexpr const char* GUIDE_KEY = "fittingGuide";
 
-UIGuideForm* guide() {
-    return dynamic_cast<UIGuideForm*>(UIManager::getInstance()->findForm(WINDOW_ID_GUIDE));
-}
-
 void hideGuideHand() {
-    if (UIGuideForm* overlay = guide()) {
+    if (UIGuideForm* overlay = UIGuideForm::find()) {
         overlay->hideGuide();
     }
 }
@@ -218,13 +213,13 @@ void FittingRoomForm::onScheduleGuide(float /*delta*/) {
     if (lineIndex_ >= lineCount_ || mode_ != FITTING_MODE_MEASURE) {
         return;
     }
-    if (UIGuideForm* overlay = guide()) {
+    if (UIGuideForm* overlay = UIGuideForm::find()) {
         overlay->showSlideGuide(lineDotWorld(lineIndex_, 1), lineDotWorld(lineIndex_, 2));
     }
 }
 
 void FittingRoomForm::cancelGuide() {
-    if (UIGuideForm* overlay = guide()) {
+    if (UIGuideForm* overlay = UIGuideForm::find()) {
         overlay->hideTrack();
         overlay->hideClick();
     }

@@ -13,7 +13,6 @@
 #include "Common/SoundManage.h"
 #include "Common/VexoUtils.h"
 #include "GUI/Base/NodeHomeData.h"
-#include "GUI/Base/UIManager.h"
 #include "GUI/Common/AlertDialog.h"
 #include "GUI/Common/UIGuideForm.h"
 #include "GUI/Form/PhotoForm.h"
@@ -504,8 +503,7 @@ void NavMenuForm::goBackFrom(Ref* /*sender*/) {
                 if (b != ALERT_BUTTON_YES) {
                     return;
                 }
-                if (auto* guide = dynamic_cast<UIGuideForm*>(
-                        UIManager::getInstance()->findForm(WINDOW_ID_GUIDE))) {
+                if (auto* guide = UIGuideForm::find()) {
                     guide->hideGuide();
                     guide->hideClick();
                 }
@@ -539,8 +537,7 @@ void NavMenuForm::onGameExitAlertCallback(int button) {
 }
 
 void NavMenuForm::leaveForHall() {
-    if (auto* guide =
-            dynamic_cast<UIGuideForm*>(UIManager::getInstance()->findForm(WINDOW_ID_GUIDE))) {
+    if (auto* guide = UIGuideForm::find()) {
         guide->hideGuide();
         guide->hideClick();
     }

@@ -32,6 +32,7 @@ class UIGuideFormTest : public PopupTestFixture {
 TEST_F(UIGuideFormTest, PartsStartHiddenEachPlayingItsLoop) {
     UIGuideForm* overlay = addOverlay();
     EXPECT_EQ(UIManager::getInstance()->findForm(WINDOW_ID_GUIDE), overlay);
+    EXPECT_EQ(UIGuideForm::find(), overlay) << "the screens' way to it";
     ASSERT_GE(overlay->getChildren().size(), 5u);
     // The overlay's own layout first, then the parts in order.
     EXPECT_EQ(overlay->getChildren()[0]->getName(), "Panel_Guide");
