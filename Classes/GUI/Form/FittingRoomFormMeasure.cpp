@@ -63,10 +63,17 @@ int FittingRoomForm::countMeasurableLines() const {
     }
     if (count < LINE_COUNT) {
         // The customer is measured on the lines there are and the step can still be finished.
-        engine::logWarning("fitting",
-                           "fitting room: %d of %d lines can be measured (%zu measures, line %d "
-                           "or its dots missing from the figure)",
-                           count, LINE_COUNT, measures_.size(), count + 1);
+        if (count == static_cast<int>(measures_.size())) {
+            engine::logWarning("fitting",
+                               "fitting room: %d of %d lines can be measured (the role gives "
+                               "%zu measures)",
+                               count, LINE_COUNT, measures_.size());
+        } else {
+            engine::logWarning("fitting",
+                               "fitting room: %d of %d lines can be measured (line %d or its "
+                               "dots missing from the figure)",
+                               count, LINE_COUNT, count + 1);
+        }
     }
     return count;
 }

@@ -488,6 +488,8 @@ TEST_F(FittingRoomFormTest, ARoleWithFewerMeasuresIsMeasuredOnThoseAndCanBeFinis
     ASSERT_NE(form, nullptr);
     startMeasuring(form);
     EXPECT_EQ(log_.count("2 of 5 lines can be measured", engine::LogLevel::Warning), 1u);
+    EXPECT_EQ(log_.count("the role gives 2 measures", engine::LogLevel::Warning), 1u)
+        << "the line says why: the figure has all five lines";
     ++expectedProblems_;
     EXPECT_EQ(form->getLineCount(), 2);
     for (int line = 0; line < 2; ++line) {
