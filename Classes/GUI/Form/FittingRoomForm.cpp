@@ -237,16 +237,40 @@ void FittingRoomForm::showFittingMode() {
     refresh(nullptr);
 }
 
+engine::RefPtr<Widget> FittingRoomForm::takeRowTemplate(ListView* list, const char* what) {
+    engine::RefPtr<Widget> rowTemplate(findWidgetByName(list, "Panel_Row_Item"));
+    if (!rowTemplate) {
+        engine::logWarning("fitting", "%s: the %s list has no \"Panel_Row_Item\"", LAYOUT_FILE,
+                           what);
+        return rowTemplate;
+    }
+    list->removeAllItems();
+    return rowTemplate;
+}
+
+Widget* FittingRoomForm::appendRow(ListView* list, Widget* rowTemplate, int id,
+                                   RowTouchHandler handler) {
+    Widget* row = rowTemplate->clone();
+    row->setTag(id);
+    hideSubWidgetByName(row, "Img_Lock");
+    hideSubWidgetByName(row, "Img_Video");
+    list->pushBackCustomItem(row);
+    Widget* icon = findWidgetByName(row, "Img_Icon");
+    if (icon != nullptr) {
+        icon->setTag(id);
+        icon->setTouchEnabled(true);
+        icon->addTouchEventListener(this, handler);
+    }
+    return icon;
+}
+
 void FittingRoomForm::fillClothList() {
     clothList_->setClippingEnabled(true);
     clothList_->setScrollBarEnabled(false);
-    Widget* found = findWidgetByName(clothList_, "Panel_Row_Item");
-    if (found == nullptr) {
-        engine::logWarning("fitting", "%s: the cloth list has no \"Panel_Row_Item\"", LAYOUT_FILE);
+    const engine::RefPtr<Widget> rowTemplate = takeRowTemplate(clothList_, "cloth");
+    if (!rowTemplate) {
         return;
     }
-    engine::RefPtr<Widget> rowTemplate(found);
-    clothList_->removeAllItems();
 
     ItemList* items = ItemList::getInstance();
     const ClothModel* ordered = items->getClothByID(orderedClothID_);
@@ -257,12 +281,8 @@ void FittingRoomForm::fillClothList() {
         return;
     }
     for (const ClothModel* cloth : items->getClothItemsByClass(ordered->getClass())) {
-        Widget* row = rowTemplate->clone();
-        row->setTag(cloth->getID());
-        auto* icon = dynamic_cast<engine::ui::ImageView*>(findWidgetByName(row, "Img_Icon"));
-        hideSubWidgetByName(row, "Img_Lock");
-        hideSubWidgetByName(row, "Img_Video");
-        clothList_->pushBackCustomItem(row);
+        auto* icon = dynamic_cast<engine::ui::ImageView*>(appendRow(
+            clothList_, rowTemplate.get(), cloth->getID(), &FittingRoomForm::onTouchCloth));
         if (icon != nullptr) {
             const engine::Size slot = icon->getContentSize();
             icon->ignoreContentAdaptWithSize(true);
@@ -271,22 +291,16 @@ void FittingRoomForm::fillClothList() {
                 icon->ignoreContentAdaptWithSize(false);
                 icon->setContentSize(slot);
             }
-            icon->setTag(cloth->getID());
-            icon->setTouchEnabled(true);
-            icon->addTouchEventListener(this, &FittingRoomForm::onTouchCloth);
         }
     }
 }
 
 void FittingRoomForm::prepareMaterialList() {
     materialList_->setScrollBarEnabled(false);
-    Widget* found = findWidgetByName(materialList_, "Panel_Row_Item");
-    if (found == nullptr) {
-        engine::logWarning("fitting", "%s: the fabric list has no \"Panel_Row_Item\"", LAYOUT_FILE);
+    materialRowTemplate_ = takeRowTemplate(materialList_, "fabric");
+    if (!materialRowTemplate_) {
         return;
     }
-    materialRowTemplate_ = found;
-    materialList_->removeAllItems();
 
     // The rows hold clippers of their own; the scissor cuts them at the tray's list.
     ScissorNode* scissor = engine::initAndAutorelease(new ScissorNode());
@@ -372,27 +386,20 @@ void FittingRoomForm::onClothUseCallback(int clothID) {
         materialList_->removeAllItems();
         const std::vector<MaterialModel*> materials = items->getMaterialModels();
         for (size_t i = 0; i < materials.size(); ++i) {
-            Widget* row = materialRowTemplate_->clone();
-            row->setTag(materials[i]->getID());
-            Widget* icon = findWidgetByName(row, "Img_Icon");
-            hideSubWidgetByName(row, "Img_Item");
-            hideSubWidgetByName(row, "Img_Lock");
-            hideSubWidgetByName(row, "Img_Video");
-            materialList_->pushBackCustomItem(row);
+            Widget* icon = appendRow(materialList_, materialRowTemplate_.get(),
+                                     materials[i]->getID(), &FittingRoomForm::onTouchMaterial);
+            hideSubWidgetByName(materialList_->getItems().back(), "Img_Item");
             if (icon == nullptr) {
                 continue;
             }
             icon->setCascadeOpacityEnabled(false);
             icon->setOpacity(0);
-            icon->setTag(materials[i]->getID());
             if (ClipperNode* swatch = makeSwatch(materials[i], cloth)) {
                 swatch->setTag(static_cast<int>(i));
                 const engine::Size size = icon->getContentSize();
                 swatch->setPosition(size.width / 2.0f, size.height / 2.0f);
                 icon->addChild(swatch);
             }
-            icon->setTouchEnabled(true);
-            icon->addTouchEventListener(this, &FittingRoomForm::onTouchMaterial);
             if (i == 0) {
                 onMaterialUseClickCallback(icon->getTag(), true);
             }

@@ -105,6 +105,16 @@ class FittingRoomForm : public Form {
     bool createUI();
     bool buildFigure();
     void buildWish();
+    using RowTouchHandler = void (FittingRoomForm::*)(engine::Ref*,
+                                                      engine::ui::Widget::TouchEventType);
+    // The list's "Panel_Row_Item", held, and the list emptied; null (with one line) without it.
+    engine::RefPtr<engine::ui::Widget> takeRowTemplate(engine::ui::ListView* list,
+                                                       const char* what);
+    // A clone of the template at the end of the list: the row and its "Img_Icon" tagged with
+    // the record's id, the badges hidden, the icon touchable with handler. Answers the icon;
+    // null when the row has none.
+    engine::ui::Widget* appendRow(engine::ui::ListView* list, engine::ui::Widget* rowTemplate,
+                                  int id, RowTouchHandler handler);
     void fillClothList();
     void prepareMaterialList();
     void dressFigure();
