@@ -175,17 +175,17 @@ bool FittingRoomForm::createUI() {
     return true;
 }
 
-bool FittingRoomForm::buildFigure() {
+void FittingRoomForm::buildFigure() {
     RoleArmature* customer = Player::getInstance()->getCurrentRole();
     RoleModel* role = customer != nullptr ? customer->getRole() : nullptr;
     if (role == nullptr) {
         engine::logWarning("fitting", "fitting room: no current customer; no figure to fit");
-        return false;
+        return;
     }
     measures_ = role->getModelSize();
     figure_ = engine::ui::LayoutLoader::load(role->getModelConfig());
     if (figure_ == nullptr) {
-        return false;  // the loader has logged why
+        return;  // the loader has logged why
     }
     figure_->setPosition(dot1_->getPosition());
     figure_->setScale(FIGURE_SCALE_FIT);
@@ -193,7 +193,6 @@ bool FittingRoomForm::buildFigure() {
     for (const FigurePiece& piece : FIGURE_PIECES) {
         GTools::setWidgetZOrder(figure_, piece.name, piece.z);
     }
-    return true;
 }
 
 void FittingRoomForm::buildWish() {
@@ -312,6 +311,7 @@ void FittingRoomForm::prepareMaterialList() {
     scissor->setContentSize(materialList_->getContentSize());
     materialTray_->addChild(scissor, SCISSOR_Z);
     scissor->setIsScissorEnabled(true);
+    // Held while it changes parents, so that leaving the tray does not free it.
     engine::RefPtr<ListView> list(materialList_);
     materialList_->removeFromParent();
     materialList_->setPosition(engine::Vec2::ZERO);

@@ -72,6 +72,8 @@ class FittingRoomForm : public Form {
     static constexpr float VALUE_FLIGHT_SECONDS = 1.0f;
     static constexpr float GUIDE_DELAY = 0.5f;
     static constexpr float WISH_SCALE = 0.6f;
+    // Once the customer is measured, Next stands this far in from the window's right edge.
+    static constexpr float NEXT_RIGHT_INSET = 60.0f;
     static constexpr int SOUND_STEP_DONE = 41;
     // The five lines' localisation keys, by line index.
     static const char* lineNameKey(int line);
@@ -103,7 +105,9 @@ class FittingRoomForm : public Form {
 
   private:
     bool createUI();
-    bool buildFigure();
+    // Without a current customer or a figure layout that loads there is no figure: the fitting
+    // works without it and the measuring finishes at once.
+    void buildFigure();
     void buildWish();
     using RowTouchHandler = void (FittingRoomForm::*)(engine::Ref*,
                                                       engine::ui::Widget::TouchEventType);

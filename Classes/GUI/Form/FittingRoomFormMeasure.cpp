@@ -200,7 +200,7 @@ void FittingRoomForm::finishMeasure() {
     lineIndex_ = 0;
     moveFigure(dot1_->getPosition(), FIGURE_SCALE_FIT, [this] {
         mask_->setVisible(false);
-        nextButton_->setPositionX(getWindowSize().width - 60.0f);
+        nextButton_->setPositionX(getWindowSize().width - NEXT_RIGHT_INSET);
         nextButton_->setVisible(true);
         ButtonBreathAction(nextButton_);
     });
