@@ -24,6 +24,7 @@
 #include "GUI/Form/CheckOutForm.h"
 #include "GUI/Form/FittingRoomForm.h"
 #include "GUI/Form/HomeForm.h"
+#include "GUI/Form/MatchGameForm.h"
 #include "GUI/Form/MatchStartForm.h"
 #include "GUI/Form/NavMenuForm.h"
 #include "GUI/Form/PhotoForm.h"
@@ -185,6 +186,56 @@ const RequiredWidget MATCH_DIALOG_WIDGETS[] = {
     {"Txt_Local", engine::ui::WidgetKind::Text, "Btn_Yes"},
     {"Btn_No", engine::ui::WidgetKind::Button, "Img_Dialog"},
     {"Txt_Local", engine::ui::WidgetKind::Text, "Btn_No"},
+};
+// The widgets the match game looks up in its play field.
+const RequiredWidget MATCH_GAME_WIDGETS[] = {
+    {"Img_Bg", engine::ui::WidgetKind::ImageView, ""},
+    {"Panel_Game", engine::ui::WidgetKind::Layout, ""},
+    {"Panel_Tools", engine::ui::WidgetKind::Layout, ""},
+    {"Panel_Range", engine::ui::WidgetKind::Layout, "Panel_Game"},
+    {"Img_Basket", engine::ui::WidgetKind::ImageView, "Panel_Game"},
+    {"Panel_Basket", engine::ui::WidgetKind::Layout, "Img_Basket"},
+    {"Img_Pause", engine::ui::WidgetKind::ImageView, "Panel_Tools"},
+    {"Img_Prgress_Bg", engine::ui::WidgetKind::ImageView, "Panel_Tools"},
+    {"LoadingBar_Match", engine::ui::WidgetKind::LoadingBar, "Panel_Tools"},
+    {"Img_Time_Cutdown", engine::ui::WidgetKind::ImageView, "Panel_Tools"},
+    {"Label_1", engine::ui::WidgetKind::TextAtlas, "Panel_Tools"},
+    {"Label_2", engine::ui::WidgetKind::TextAtlas, "Panel_Tools"},
+    {"Img_Arrow_Left", engine::ui::WidgetKind::ImageView, "Panel_Tools"},
+    {"Img_Arrow_Right", engine::ui::WidgetKind::ImageView, "Panel_Tools"},
+    {"Img_Star", engine::ui::WidgetKind::ImageView, "Img_Lv_1"},
+    {"Img_Star", engine::ui::WidgetKind::ImageView, "Img_Lv_2"},
+    {"Img_Star", engine::ui::WidgetKind::ImageView, "Img_Lv_3"},
+};
+// The match game's countdown and pause layer (shared with the delivery game).
+const RequiredWidget MATCH_COUNTDOWN_WIDGETS[] = {
+    {"Img_Center", engine::ui::WidgetKind::Node, ""},
+};
+const RequiredWidget MATCH_PAUSE_WIDGETS[] = {
+    {"Panel_Content", engine::ui::WidgetKind::Layout, ""},
+    {"Img_Home", engine::ui::WidgetKind::ImageView, "Panel_Content"},
+    {"Img_Resume", engine::ui::WidgetKind::ImageView, "Panel_Content"},
+};
+// The podium (its places are checked by number) and the result dialog.
+const RequiredWidget MATCH_RESULT_WIDGETS[] = {
+    {"Img_Bg", engine::ui::WidgetKind::ImageView, ""},
+    {"Img_Platform", engine::ui::WidgetKind::ImageView, ""},
+    {"Img_Grass", engine::ui::WidgetKind::ImageView, ""},
+    {"Img_Coin_Bg", engine::ui::WidgetKind::ImageView, ""},
+    {"Txt_Coin", engine::ui::WidgetKind::Text, "Img_Coin_Bg"},
+};
+const RequiredWidget MATCH_REWARD_WIDGETS[] = {
+    {"Panel_Game", engine::ui::WidgetKind::Layout, ""},
+    {"Img_Dialog", engine::ui::WidgetKind::ImageView, "Panel_Game"},
+    {"Panel_Success", engine::ui::WidgetKind::Layout, "Img_Dialog"},
+    {"Panel_Fail", engine::ui::WidgetKind::Layout, "Img_Dialog"},
+    {"Image_Title", engine::ui::WidgetKind::ImageView, "Panel_Success"},
+    {"Img_No_Icon", engine::ui::WidgetKind::ImageView, "Panel_Success"},
+    {"Img_Reward_Light", engine::ui::WidgetKind::ImageView, "Img_No_Icon"},
+    {"Img_Reward_Icon", engine::ui::WidgetKind::ImageView, "Panel_Success"},
+    {"Txt_Coins", engine::ui::WidgetKind::Text, "Panel_Success"},
+    {"Btn_Retry", engine::ui::WidgetKind::Button, "Img_Dialog"},
+    {"Btn_Exit", engine::ui::WidgetKind::Button, "Img_Dialog"},
 };
 // The widgets the show-window chore looks up (its spots are checked by number).
 const RequiredWidget SHOW_WINDOW_WIDGETS[] = {
@@ -356,6 +407,7 @@ class Checker {
         checkMenuAndScreenshot();
         checkUnlockPopup();
         checkMatchLobby();
+        checkMatchGame();
         checkUnlockKeys();
         checkDuplicateIds();
         return problems_;
@@ -1273,6 +1325,47 @@ class Checker {
             if (items_->getRoleByID(role) == nullptr) {
                 report(ConfigDataCenter::ROLE_FILE, "no role %d for the match lobby's rivals",
                        role);
+            }
+        }
+    }
+
+    // The match game's five layouts have every widget they look up, the countdown its
+    // animation and the podium its three places; every falling item and medal has a picture.
+    void checkMatchGame() {
+        if (const auto layout = layoutOf(MatchGameForm::LAYOUT_FILE)) {
+            checkWidgets(MatchGameForm::LAYOUT_FILE, layout->root, MATCH_GAME_WIDGETS);
+        }
+        if (const auto layout = layoutOf(MatchGameForm::COUNTDOWN_FILE)) {
+            checkWidgets(MatchGameForm::COUNTDOWN_FILE, layout->root, MATCH_COUNTDOWN_WIDGETS);
+        }
+        checkLayoutWidgets(MatchGameForm::COUNTDOWN_FILE, {}, {MatchGameForm::COUNTDOWN_ANIMATION});
+        if (const auto layout = layoutOf(MatchGameForm::PAUSE_FILE)) {
+            checkWidgets(MatchGameForm::PAUSE_FILE, layout->root, MATCH_PAUSE_WIDGETS);
+        }
+        if (const auto layout = layoutOf(MatchGameForm::RESULT_FILE)) {
+            checkWidgets(MatchGameForm::RESULT_FILE, layout->root, MATCH_RESULT_WIDGETS);
+            const engine::ui::NodeDescription* platform = findNode(layout->root, "Img_Platform");
+            for (int n = 1; platform != nullptr && n <= 3; ++n) {
+                const std::string dot = "Img_Dot_" + std::to_string(n);
+                if (findNode(*platform, dot) == nullptr) {
+                    report(MatchGameForm::RESULT_FILE, "no place \"%s\" on \"Img_Platform\"",
+                           dot.c_str());
+                }
+            }
+        }
+        if (const auto layout = layoutOf(MatchGameForm::REWARD_FILE)) {
+            checkWidgets(MatchGameForm::REWARD_FILE, layout->root, MATCH_REWARD_WIDGETS);
+        }
+        std::vector<const char*> pictures = {MatchGameForm::BOMB_PICTURE};
+        for (const MatchLevelData& row : MatchGameForm::MATCH_LEVEL_DATAS) {
+            pictures.push_back(row.image);
+        }
+        for (const MatchGameForm::RewardBand& band : MatchGameForm::REWARD_BANDS) {
+            pictures.push_back(band.medal);
+        }
+        for (const char* picture : pictures) {
+            if (!engine::FileUtils::getInstance()->isFileExist(picture)) {
+                report(MatchGameForm::LAYOUT_FILE, "the match picture \"%s\" is missing", picture);
             }
         }
     }

@@ -126,6 +126,8 @@ bool MatchGameForm::createUI() {
         return false;  // the loader has logged why
     }
     addChild(root_, 0);
+    // The navigation menu's buttons lie under the field: nothing of them may take a touch here.
+    coverWindow(root_);
     gamePanel_ = requireWidget(root_, "Panel_Game", LAYOUT_FILE);
     toolsPanel_ = requireWidget(root_, "Panel_Tools", LAYOUT_FILE);
     basket_ = requireWidget(gamePanel_, "Img_Basket", LAYOUT_FILE);
@@ -261,6 +263,7 @@ void MatchGameForm::tick(float /*dt*/) {
         unschedule(KEY_WAVE);
         unschedule(KEY_CLOCK);
         state_ = MATCH_STATE_OVER;
+        engine::logInfo(LOG_TAG, "the time is up at %d points", score_);
         const engine::Size window = getWindowSize();
         addParticleOnNode(FINISH_PARTICLE, this, {window.width / 2.0f, window.height / 2.0f},
                           OVERLAY_Z);

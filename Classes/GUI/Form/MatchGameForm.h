@@ -123,6 +123,7 @@ class MatchGameForm : public Form {
     static constexpr float GAME_OVER_DELAY = 1.0f;
     static constexpr float SUCCESS_DELAY = 1.0f;
     static constexpr float AVATAR_SCALE = 0.72f;
+    static constexpr float AVATAR_FOOT_MARGIN = 16.0f;
     static constexpr int SOUND_MUSIC = 61;
     static constexpr int SOUND_BALL = 62;
     static constexpr int SOUND_BOMB = 63;

@@ -145,7 +145,9 @@ void MatchGameForm::showPodium() {
             figure = rival;
         }
         if (figure != nullptr) {
-            figure->setPosition(dot->getPosition());
+            // The avatar's pictures leave a margin under its feet; the rivals stand on theirs.
+            const float drop = p == place ? AVATAR_FOOT_MARGIN : 0.0f;
+            figure->setPosition(dot->getPosition() - engine::Vec2(0.0f, drop));
             platform->addChild(figure, 1);
         }
     }

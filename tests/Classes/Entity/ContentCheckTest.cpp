@@ -71,7 +71,13 @@ class ContentCheckTest : public GameTestFixture {
                                  "imgs/iron",
                                  "ui/UI_TidyRoom.csb",
                                  "ui/UI_Match_Enter.csb",
-                                 "ui/UI_Match_EnterDialog.csb"}) {
+                                 "ui/UI_Match_EnterDialog.csb",
+                                 "ui/UI_Match_Game.csb",
+                                 "ui/UI_Match_CutDown_Ani.csb",
+                                 "ui/UI_Match_GamePause.csb",
+                                 "ui/UI_Match_Result.csb",
+                                 "ui/UI_Match_Reward.csb",
+                                 "imgs/match"}) {
             const std::filesystem::path copy = std::filesystem::path(contentFolder()) / item;
             std::filesystem::create_directories(copy.parent_path());
             std::filesystem::copy(res / item, copy, std::filesystem::copy_options::recursive);
@@ -434,6 +440,30 @@ TEST_F(ContentCheckTest, ReportsWhatTheMatchLobbyAndItsDialogLack) {
     }
     EXPECT_EQ(report.find("Img_Dot_1"), std::string::npos);
     EXPECT_EQ(report.find("Btn_Yes"), std::string::npos);
+}
+
+TEST_F(ContentCheckTest, ReportsWhatTheMatchGameLayoutsAndPicturesLack) {
+    replaceInContent("ui/UI_Match_Game.csb", "\"Panel_Basket\"", "\"Panel_Catch\"");
+    replaceInContent("ui/UI_Match_Game.csb", "\"Label_1\"", "\"Label_0\"");
+    replaceInContent("ui/UI_Match_CutDown_Ani.csb", "\"animation0\"", "\"animation1\"");
+    replaceInContent("ui/UI_Match_GamePause.csb", "\"Img_Resume\"", "\"Img_Play\"");
+    replaceInContent("ui/UI_Match_Result.csb", "\"Img_Dot_2\"", "\"Img_Dot_4\"");
+    replaceInContent("ui/UI_Match_Reward.csb", "\"Btn_Exit\"", "\"Btn_Leave\"");
+    removeContent("imgs/match/ui_match/zorvek_bisai_zhadan_01.png");
+    const std::string report = problems();
+    for (const char* problem :
+         {"\"ui/UI_Match_Game.csb\": no widget \"Panel_Basket\" in Img_Basket",
+          "\"ui/UI_Match_Game.csb\": no widget \"Label_1\" in Panel_Tools",
+          "\"ui/UI_Match_CutDown_Ani.csb\": no timeline animation \"animation0\"",
+          "\"ui/UI_Match_GamePause.csb\": no widget \"Img_Resume\" in Panel_Content",
+          "\"ui/UI_Match_Result.csb\": no place \"Img_Dot_2\" on \"Img_Platform\"",
+          "\"ui/UI_Match_Reward.csb\": no widget \"Btn_Exit\" in Img_Dialog",
+          "the match picture \"imgs/match/ui_match/zorvek_bisai_zhadan_01.png\" is missing"}) {
+        EXPECT_NE(report.find(problem), std::string::npos) << problem << "\n" << report;
+    }
+    EXPECT_EQ(report.find("Img_Dot_1"), std::string::npos);
+    EXPECT_EQ(report.find("Label_2"), std::string::npos);
+    EXPECT_EQ(report.find("zhadan_02"), std::string::npos);
 }
 
 TEST_F(ContentCheckTest, ReportsMissingTablesDuplicateIdsAndMistypedFields) {

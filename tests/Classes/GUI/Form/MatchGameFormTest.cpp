@@ -509,7 +509,9 @@ TEST_F(MatchGameFormTest, EachWinningBandPutsTheAvatarOnItsPlaceWithItsMedal) {
                 ++avatars;
                 char dot[16];
                 std::snprintf(dot, sizeof dot, "Img_Dot_%d", static_cast<int>(c.place));
-                EXPECT_EQ(child->getPosition(), findWidgetByName(platform, dot)->getPosition());
+                const Vec2 feet = findWidgetByName(platform, dot)->getPosition() -
+                                  Vec2(0.0f, MatchGameForm::AVATAR_FOOT_MARGIN);
+                EXPECT_EQ(child->getPosition(), feet);
                 EXPECT_FLOAT_EQ(child->getScale(), MatchGameForm::AVATAR_SCALE);
             } else if (auto* rival = dynamic_cast<RoleArmature*>(child)) {
                 ++rivals;
