@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -82,7 +83,7 @@ class MatchGameFormTest : public GameSceneTestFixture {
   protected:
     void SetUp() override {
         GameSceneTestFixture::SetUp();
-        useGameContent();
+        prepareContent();
         engine::setClock(&clock_);
         SoundManage::getInstance()->setSoundOn(false);
         standIn(WINDOW_ID_NAV_MENU);
@@ -107,6 +108,8 @@ class MatchGameFormTest : public GameSceneTestFixture {
         GameSceneTestFixture::TearDown();
         engine::setClock(nullptr);
     }
+
+    virtual void prepareContent() { useGameContent(); }
 
     // Frames with the wall clock moving along, as on a phone.
     void play(float seconds) {
@@ -625,6 +628,73 @@ TEST_F(MatchGameFormTest, TheFailDialogRetriesAtOnceOrGoesBackToTheLobby) {
     EXPECT_EQ(currentForm(), nullptr);
     EXPECT_EQ(ledger_.constructed[WINDOW_ID_MATCH_START], 1);
     EXPECT_TRUE(finishedJobs_.empty());
+}
+
+// A copy of the game's content, so that a test can take files away.
+class MatchGameBadContentTest : public MatchGameFormTest {
+  protected:
+    void prepareContent() override {
+        std::filesystem::copy(VELUNOR_RES_DIR, contentFolder(),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+    }
+
+    // The loader's one error line for a file taken away.
+    void expectMissing(const char* file) {
+        removeContent(file);
+        missing_ = file;
+    }
+
+    void TearDown() override {
+        if (missing_ != nullptr) {
+            EXPECT_EQ(log_.count(missing_, engine::LogLevel::Error), missingLines_) << missing_;
+            expectedProblems_ += missingLines_;
+        }
+        MatchGameFormTest::TearDown();
+    }
+
+    const char* missing_ = nullptr;
+    size_t missingLines_ = 1;
+};
+
+TEST_F(MatchGameBadContentTest, WithoutItsCountdownTheGameStartsAtOnce) {
+    expectMissing(MatchGameForm::COUNTDOWN_FILE);
+    MatchGameForm* form = showMatch();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->getState(), MatchGameForm::MATCH_STATE_PLAYING);
+    EXPECT_EQ(form->getTimeLeft(), MatchGameForm::GAME_SECONDS);
+}
+
+TEST_F(MatchGameBadContentTest, WithoutItsPauseLayerTheGameGoesOnUnpaused) {
+    expectMissing(MatchGameForm::PAUSE_FILE);
+    MatchGameForm* form = startMatch();
+    ASSERT_NE(form, nullptr);
+    engine::NotificationCenter::getInstance()->post(NOTIFY_PAUSE_GAME);
+    const int timeLeft = form->getTimeLeft();
+    play(1.1f);
+    EXPECT_EQ(form->getTimeLeft(), timeLeft - 1);
+}
+
+TEST_F(MatchGameBadContentTest, WithoutTheResultDialogAWinStillEndsTheDayAndAFailGoesToTheLobby) {
+    expectMissing(MatchGameForm::REWARD_FILE);
+    Player::getInstance()->setIsFinishAllTask(true);
+    MatchGameForm* form = startMatch();
+    ASSERT_NE(form, nullptr);
+    const int hallsBefore = ledger_.entered[WINDOW_ID_HALL];
+    form->addScores(90);
+    form->showGameOver();
+    // The screen goes once the reward would show: play on without looking at it.
+    play(MatchGameForm::SUCCESS_DELAY + 0.1f);
+    EXPECT_EQ(currentForm(), nullptr);
+    EXPECT_EQ(ledger_.entered[WINDOW_ID_HALL], hallsBefore + 1);
+    EXPECT_EQ(finishedJobs_, std::vector<int>{HALL_JOB_MATCH_GAME});
+    // Each opening of the dialog logs its own line: two in all.
+    missingLines_ = 2;
+    form = startMatch();
+    ASSERT_NE(form, nullptr);
+    form->showGameOver();
+    play(LOADING_TIME + 0.1f);
+    EXPECT_EQ(ledger_.constructed[WINDOW_ID_MATCH_START], 1);
 }
 
 }  // namespace
