@@ -3,6 +3,14 @@
 
 namespace engine {
 
+namespace {
+
+bool sameTransform(const AffineTransform& x, const AffineTransform& y) {
+    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+}
+
+}  // namespace
+
 void DrawList::clear() {
     commands_.clear();
     quads_.clear();
@@ -21,6 +29,17 @@ void DrawList::addClear(Color4B color) {
 
 void DrawList::addQuad(const TexturedQuad& quad) {
     add(Kind::Quad).quad = quads_.size();
+    quads_.push_back(quad);
+}
+
+void DrawList::addQuad(const TexturedQuad& quad, const AffineTransform& view, int firstRow,
+                       int endRow) {
+    Command& c = add(Kind::Quad);
+    c.quad = quads_.size();
+    c.flag = true;
+    c.transform = view;
+    c.firstRow = firstRow;
+    c.endRow = endRow;
     quads_.push_back(quad);
 }
 
@@ -70,6 +89,11 @@ void DrawList::replay(Renderer& renderer) const {
                 renderer.clear(c.color);
                 break;
             case Kind::Quad:
+                if (c.flag && !renderer.meetsRowBand(c.firstRow, c.endRow) &&
+                    sameTransform(c.transform, renderer.getViewTransform())) {
+                    // Under the same view it would draw nothing in this band.
+                    break;
+                }
                 renderer.drawQuad(quads_[c.quad]);
                 break;
             case Kind::Triangles:

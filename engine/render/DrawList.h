@@ -22,6 +22,10 @@ class DrawList {
 
     void addClear(Color4B color);
     void addQuad(const TexturedQuad& quad);
+    // A quad whose corners span the rows [firstRow, endRow) (floor and ceiling) under the view
+    // it was recorded with: replayed under the same view, a renderer whose row band misses
+    // those rows skips it without setting it up.
+    void addQuad(const TexturedQuad& quad, const AffineTransform& view, int firstRow, int endRow);
     void addTriangles(std::span<const Vec2> vertices, const AffineTransform& transform,
                       Color4B color, BlendFunc blend);
     void addScissorEnabled(bool enabled);
@@ -59,8 +63,11 @@ class DrawList {
         // Triangles: where their vertices start in vertices_, and how many.
         size_t firstVertex = 0;
         size_t vertexCount = 0;
-        // Quads: the index in quads_.
+        // Quads: the index in quads_; with `flag`, the rows they span under the view kept in
+        // `transform`.
         size_t quad = 0;
+        int firstRow = 0;
+        int endRow = 0;
     };
     Command& add(Kind kind);
 

@@ -44,6 +44,25 @@ struct Affine {
     }
 };
 
+// The box around a quad's corners in pixels.
+struct QuadBounds {
+    double minX = 1e30, minY = 1e30, maxX = -1e30, maxY = -1e30;
+};
+
+QuadBounds quadBounds(const Affine& toPixel, const Rect& quad) {
+    QuadBounds b;
+    for (int corner = 0; corner < 4; ++corner) {
+        double x, y;
+        toPixel.apply(quad.origin.x + ((corner & 1) ? double{quad.size.width} : 0.0),
+                      quad.origin.y + ((corner & 2) ? double{quad.size.height} : 0.0), x, y);
+        b.minX = std::min(b.minX, x);
+        b.maxX = std::max(b.maxX, x);
+        b.minY = std::min(b.minY, y);
+        b.maxY = std::max(b.maxY, y);
+    }
+    return b;
+}
+
 // floor(v) held to [low, high] (NaN gives low), without a library call.
 double floorWithin(double v, double low, double high) {
     if (!(v > low)) {
@@ -478,7 +497,10 @@ void Renderer::writeSpan(int y, int x0, int count, const uint32_t* src, uint32_t
 
 void Renderer::drawQuad(const TexturedQuad& q) {
     if (recording_) {
-        recording_->addQuad(q);
+        const QuadBounds bounds =
+            quadBounds(Affine::from(q.transform).then(Affine::from(view_)), q.quad);
+        recording_->addQuad(q, view_, clampedCast<int>(std::floor(bounds.minY)),
+                            clampedCast<int>(std::ceil(bounds.maxY)));
         return;
     }
     const double qw = q.quad.size.width;
@@ -500,20 +522,11 @@ void Renderer::drawQuad(const TexturedQuad& q) {
     if (std::fabs(toPixel.det()) < 1e-12) {
         return;
     }
-    double minX = 1e30, minY = 1e30, maxX = -1e30, maxY = -1e30;
-    for (int corner = 0; corner < 4; ++corner) {
-        double x, y;
-        toPixel.apply(q.quad.origin.x + ((corner & 1) ? qw : 0.0),
-                      q.quad.origin.y + ((corner & 2) ? qh : 0.0), x, y);
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
-        minY = std::min(minY, y);
-        maxY = std::max(maxY, y);
-    }
-    const int rowBegin = std::max(clip.y0, clampedCast<int>(std::floor(minY)));
-    const int rowEnd = std::min(clip.y1, clampedCast<int>(std::ceil(maxY)));
-    const int colBegin = std::max(clip.x0, clampedCast<int>(std::floor(minX)));
-    const int colEnd = std::min(clip.x1, clampedCast<int>(std::ceil(maxX)));
+    const QuadBounds bounds = quadBounds(toPixel, q.quad);
+    const int rowBegin = std::max(clip.y0, clampedCast<int>(std::floor(bounds.minY)));
+    const int rowEnd = std::min(clip.y1, clampedCast<int>(std::ceil(bounds.maxY)));
+    const int colBegin = std::max(clip.x0, clampedCast<int>(std::floor(bounds.minX)));
+    const int colEnd = std::min(clip.x1, clampedCast<int>(std::ceil(bounds.maxX)));
     if (rowBegin >= rowEnd || colBegin >= colEnd) {
         return;
     }

@@ -63,6 +63,10 @@ class Renderer {
     // row. Rows drawn so come out as a whole-target draw makes them. Set it after setTarget,
     // before the frame's first drawing call: the stencil is cleared on those rows only.
     void setRowBand(int firstRow, int endRow);
+    // Whether rows [firstRow, endRow) meet the row band.
+    bool meetsRowBand(int firstRow, int endRow) const {
+        return endRow > bandFirstRow_ && firstRow < bandEndRow_;
+    }
     // Until called with null, drawing calls and clears go into `list` (not owned) instead of the
     // target; the scissor and the stencil levels still follow the calls.
     void recordInto(DrawList* list);

@@ -120,6 +120,21 @@ TEST(BandedRenderer, BandsDrawTheFrameByteForByteAsOneRendererDoes) {
             ASSERT_EQ(pixels, whole) << bands << " bands, frame " << frame;
         }
     }
+
+    // Bands skip the quads whose rows they miss only under the view those rows were found
+    // under: replayed under another view, the list draws what that view shows.
+    const AffineTransform other = AffineTransform::scaling(1.3f, 0.7f);
+    std::vector<uint32_t> otherWhole(W * H);
+    single.setTarget(otherWhole.data(), W, H);
+    single.setViewTransform(other);
+    drawScene(single, textures);
+    ASSERT_NE(otherWhole, whole);
+    for (const int bands : {1, 4}) {
+        BandedRenderer banded(bands);
+        std::vector<uint32_t> pixels(W * H, 0xDEADBEEFu);
+        banded.draw(list, pixels.data(), W, H, other);
+        EXPECT_EQ(pixels, otherWhole) << bands << " bands under another view";
+    }
 }
 
 // A band renderer draws and clears its rows only.
