@@ -136,6 +136,12 @@ void HallForm::onEnter() {
             }
         }
     }
+    // Leaving the match lobby through the menu resets the current job, and with it the flag
+    // that lets the closing match in free and end the day: while the closing sign still waits,
+    // the hall sets it again so the day can always end.
+    if (phase_ == HALL_PHASE_CLOSED && hasSign(HALL_JOB_MATCH_GAME)) {
+        Player::getInstance()->setIsFinishAllTask(true);
+    }
     createHeros(0.0f);
     startSpawning();
     playDoor("aniCloseDoorStand");

@@ -157,6 +157,7 @@ class HallForm : public Form {
     void closeCard(std::function<void()> done);
     void removeCard();
     void addSign(const std::string& touchPanel, HALL_JOB code);
+    bool hasSign(int code) const;
     // Removes the first sign with code; then, with no sign left, what follows in this phase.
     void finishChore(int code);
     void startSpawning();

@@ -271,6 +271,11 @@ void HallForm::addSign(const std::string& touchPanel, HALL_JOB code) {
     signs_.push_back(sign);
 }
 
+bool HallForm::hasSign(int code) const {
+    return std::any_of(signs_.begin(), signs_.end(),
+                       [code](const auto* sign) { return sign->getTag() == code; });
+}
+
 void HallForm::showDailyWorkBeforeShopOpened() {
     const HALL_JOB chore = choreOfDay(gameDay());
     addSign(chore == HALL_JOB_SHOW_WINDOW ? "Panel_Window" : "Panel_Touch_2", chore);

@@ -385,6 +385,34 @@ TEST_F(HallFormTest, LastJobClosesTheShopAndTheDayEndsWithItsRecordsCleared) {
     EXPECT_EQ(storedText(SAVE_ID_STRING_CHECKOUT_TIME), "");
 }
 
+TEST_F(HallFormTest, TheClosingSignKeepsTheDaysEndOpenAfterTheLobbyIsLeftThroughTheMenu) {
+    HallForm* hall = enterHall();
+    openShop();
+    for (int i = 0; i < hall->GetMaxTaskPerDay(); ++i) {
+        post("ENotify_DenyJob");
+    }
+    runSeconds(2.1f);
+    ASSERT_TRUE(Player::getInstance()->getIsFinishAllTask());
+    // The lobby's confirmed leave-step resets the current job on the way back to the hall.
+    leaveAndReenterHall();
+    Player::getInstance()->reset();
+    leaveAndReenterHall();
+    EXPECT_TRUE(Player::getInstance()->getIsFinishAllTask());
+    // A won match still ends the day.
+    postJob(HALL_JOB_MATCH_GAME);
+    EXPECT_TRUE(hall->getSigns().empty());
+    EXPECT_NE(hall->getCard(), nullptr);
+    expectMissingOrderIcons();
+}
+
+TEST_F(HallFormTest, AnOpenShopDoesNotLetTheClosingMatchInFree) {
+    enterHall();
+    openShop();
+    leaveAndReenterHall();
+    EXPECT_FALSE(Player::getInstance()->getIsFinishAllTask());
+    expectMissingOrderIcons();
+}
+
 TEST_F(HallFormTest, OpenShopLetsTheDaysCustomersInEveryTenSecondsWithGarmentOrders) {
     HallForm* hall = enterHall();
     TaskModel* task = ItemList::getInstance()->getTaskByID(1);
