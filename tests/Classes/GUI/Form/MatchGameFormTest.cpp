@@ -378,6 +378,10 @@ TEST_F(MatchGameFormTest, TheClockRunsDownAndTheGameEndsAtSixtySeconds) {
         item->setPositionX(GTools::toWorldPoint(form->getBasket()).x);
     }
     const int finalScore = form->getScore();
+    // The back key no longer pauses.
+    InputInjector::keyRelease(engine::KeyCode::Back);
+    stepFrames(1);
+    EXPECT_EQ(findWidgetByName(form, "Img_Resume"), nullptr);
     play(MatchGameForm::GAME_OVER_DELAY + 0.1f);
     EXPECT_EQ(form->getScore(), finalScore);
     EXPECT_EQ(form->getGameOverCount(), 1);
