@@ -114,6 +114,16 @@ class FittingRoomFormTest : public GameSceneTestFixture {
         stepSeconds(0.6f);
     }
 
+    // A tap on the fabric's icon once the list has scrolled back to its top, and the half
+    // second until it is chosen.
+    void tapFabric(FittingRoomForm* form, int fabric) {
+        Widget* row = rowOf(form->getMaterialList(), fabric);
+        ASSERT_NE(row, nullptr) << fabric;
+        stepSeconds(0.8f);
+        tap(findWidgetByName(row, "Img_Icon"));
+        stepSeconds(0.6f);
+    }
+
     // From the fitting mode to the first line on the board, past the figure's move.
     void startMeasuring(FittingRoomForm* form) {
         form->showMeasureMode();
@@ -222,11 +232,7 @@ TEST_F(FittingRoomFormTest, TheCheckMarkShowsOnlyWhileBothOrderedIdsAreChosen) {
             EXPECT_EQ(form->getChosenMaterialID(), 1) << "a cloth choice resets the fabric";
         }
         if (step.fabric != 0) {
-            Widget* row = rowOf(form->getMaterialList(), step.fabric);
-            ASSERT_NE(row, nullptr);
-            stepSeconds(0.8f);  // the list has scrolled back to its top
-            tap(findWidgetByName(row, "Img_Icon"));
-            stepSeconds(0.6f);
+            tapFabric(form, step.fabric);
             EXPECT_EQ(form->getChosenMaterialID(), step.fabric);
         }
         ASSERT_NE(form->getGarment(), nullptr);
@@ -246,11 +252,6 @@ TEST_F(FittingRoomFormTest, TheGarmentIsDrawnAgainOnlyForANewClothOrFabric) {
     auto drawnFabric = [form] {
         return engine::RefPtr<engine::Node>(
             form->getGarment()->getRenderSprite()->getChildByTag(ClothRender::TAG_FABRIC));
-    };
-    auto tapFabric = [this, form](int fabric) {
-        stepSeconds(0.8f);  // the list has scrolled back to its top
-        tap(findWidgetByName(rowOf(form->getMaterialList(), fabric), "Img_Icon"));
-        stepSeconds(0.6f);
     };
     struct Step {
         const char* what;
@@ -274,7 +275,7 @@ TEST_F(FittingRoomFormTest, TheGarmentIsDrawnAgainOnlyForANewClothOrFabric) {
         if (step.cloth != 0) {
             tapCloth(form, step.cloth);
         } else {
-            tapFabric(step.fabric);
+            tapFabric(form, step.fabric);
         }
         EXPECT_EQ(before->getParent() == nullptr, step.drawn);
         EXPECT_EQ(form->getGarment()->getClothID(), form->getChosenClothID());
