@@ -197,6 +197,9 @@ class Form : public engine::Layer {
     // effect.
     void restoreAndDisableWidget(engine::ui::Widget* widget, float duration, float secondDuration,
                                  int zOrder);
+    // Stops a home move still running on node. A drag that takes a widget back calls it: moves
+    // add up, so the home move would otherwise pull the widget away from the finger.
+    static void stopHomeMove(engine::Node* node);
     // node waits 0.5 s, moves in 0.5 s to where target is now, takes that as its home, then
     // done. item has no effect.
     void playItemEnterAnimation(engine::ui::Widget* item, engine::ui::Widget* target,
@@ -212,6 +215,7 @@ class Form : public engine::Layer {
 
     // Tags and timing of the utilities above.
     static constexpr int ACTION_TAG_REDDOT = 1000;
+    static constexpr int ACTION_TAG_HOME_MOVE = 1001;
     static constexpr int CHILD_TAG_RESTORE_MARK = 1000;
     static constexpr int PARTICLE_Z_ON_WIDGET = 10;
 

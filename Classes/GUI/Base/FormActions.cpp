@@ -295,7 +295,15 @@ void Form::runHomeMove(Node* node, float duration, std::function<void(Node*)> th
     FiniteTimeAction* move =
         duration > 0.0f ? static_cast<FiniteTimeAction*>(engine::MoveTo::create(duration, home))
                         : engine::Place::create(home);
-    node->runAction(Sequence::create(move, CallFuncN::create(std::move(then))));
+    engine::Action* homeMove = Sequence::create(move, CallFuncN::create(std::move(then)));
+    homeMove->setTag(ACTION_TAG_HOME_MOVE);
+    node->runAction(homeMove);
+}
+
+void Form::stopHomeMove(Node* node) {
+    if (node != nullptr) {
+        node->stopActionByTag(ACTION_TAG_HOME_MOVE);
+    }
 }
 
 void Form::restoreWidgetPosition(Node* node, float duration, int zOrder) {

@@ -154,6 +154,7 @@ void HallForm::onTouchTool(Widget* tool, Widget::TouchEventType type, bool mop) 
     SoundManage* sound = SoundManage::getInstance();
     switch (type) {
         case Widget::TouchEventType::Began:
+            stopHomeMove(tool);
             GTools::placeAtWorldPoint(tool, tool->getTouchBeganPosition());
             showSubWidgetByName(tool, "Particle_Prop");
             sound->playSound(SOUND_WIPING, true, true);

@@ -258,7 +258,7 @@ void ShowWindowForm::finishStep(Widget* tool, int particleZ, void (ShowWindowFor
     cancelGuide();
     tool->setTouchEnabled(false);
     // Moves add up: a release's home move still running would carry the tool past its home.
-    tool->stopAllActions();
+    stopHomeMove(tool);
     restoreWidgetPosition(tool, HOME_SECONDS, -1);
     showSubWidgetByName(tool, "Img_Shadow");
     const engine::Size window = getWindowSize();
@@ -285,8 +285,7 @@ void ShowWindowForm::passOver(const engine::Rect& area,
 
 void ShowWindowForm::takeTool(Widget* tool, int sound) {
     cancelGuide();
-    // A home move of an earlier release would pull the tool away from the finger.
-    tool->stopAllActions();
+    stopHomeMove(tool);
     GTools::placeAtWorldPoint(tool, tool->getTouchBeganPosition());
     hideSubWidgetByName(tool, "Img_Shadow");
     SoundManage::getInstance()->playSound(sound, true, true);

@@ -390,6 +390,20 @@ TEST_F(FormActionsTest, CloseFormActionSurvivesACallbackThatSwitchesTheScreen) {
 
 // ---- Home positions ---------------------------------------------------------------------
 
+TEST_F(FormActionsTest, AWidgetTakenBackOnItsWayHomeStaysWhereTheDragPutsIt) {
+    Widget* tool = addButton();
+    tool->setPosition(100.0f, 100.0f);
+    NodeHomeData::setHomePosition(tool);
+    tool->setPosition(400.0f, 100.0f);
+    form_->restoreWidgetPosition(tool, 0.2f, 5);
+    stepFrames(3);
+    Form::stopHomeMove(tool);
+    tool->setPosition(300.0f, 300.0f);
+    stepFrames(20);
+    EXPECT_EQ(tool->getPosition(), Vec2(300.0f, 300.0f));
+    Form::stopHomeMove(nullptr);
+}
+
 TEST_F(FormActionsTest, RestoreWidgetPositionReturnsHomeAndSetsTheZOrderWhenAsked) {
     Widget* tool = addButton();
     tool->setPosition(123.5f, 40.0f);

@@ -254,6 +254,25 @@ TEST_F(HallFormTest, ToolsIgnoreTouchesWhileNoCleaningRuns) {
     EXPECT_EQ(cleaner->getPosition(), before);
 }
 
+TEST_F(HallFormTest, TheMopTakenAgainOnItsWayHomeStaysUnderTheFinger) {
+    HallForm* hall = enterHall();
+    clockIn();
+    runSeconds(1.1f);
+    Widget* mop = widget(hall->getPopPanel(), "Img_Mop");
+    const engine::Vec2 home = worldCentre(mop);
+    const engine::Vec2 away = home + engine::Vec2(-200, 0);
+    engine::InputInjector::touchDown(home);
+    engine::InputInjector::touchMove(away);
+    engine::InputInjector::touchUp(away);
+    stepFrames(3);
+    const engine::Vec2 grip = worldCentre(mop);
+    engine::InputInjector::touchDown(grip);
+    stepFrames(20);
+    EXPECT_NEAR(worldCentre(mop).x, grip.x, 0.5f);
+    EXPECT_NEAR(worldCentre(mop).y, grip.y, 0.5f);
+    engine::InputInjector::touchUp(grip);
+}
+
 TEST_F(HallFormTest, ChoreOfTheDayAlternatesFromTheFirstDay) {
     const struct {
         int day;
