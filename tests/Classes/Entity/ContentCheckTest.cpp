@@ -2,9 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 
 #include <rapidjson/document.h>
@@ -26,18 +24,11 @@ class ContentCheckTest : public GameTestFixture {
   protected:
     void SetUp() override {
         GameTestFixture::SetUp();
-        for (const auto& entry :
-             std::filesystem::directory_iterator(std::string(VELUNOR_RES_DIR) + "/config")) {
-            std::ifstream in(entry.path());
-            std::stringstream text;
-            text << in.rdbuf();
-            writeContent("config/" + entry.path().filename().string(), text.str());
-        }
+        copyGameContent("config");
         // The hall's path dots, the customers' bubble and skeletons, the hall's layouts and its
         // skeletons, the home screen, the cash register, the show window, the navigation menu,
         // the screenshot screen, the unlock popup, the tidy room and the fitting room with its
         // customers' figures.
-        const std::filesystem::path res = VELUNOR_RES_DIR;
         for (const char* item : {"ui/UI_Hall_Path.csb",
                                  "ui/UI_Role_Dialog.csb",
                                  "skeleton/role",
@@ -78,31 +69,13 @@ class ContentCheckTest : public GameTestFixture {
                                  "ui/UI_Match_Result.csb",
                                  "ui/UI_Match_Reward.csb",
                                  "imgs/match"}) {
-            const std::filesystem::path copy = std::filesystem::path(contentFolder()) / item;
-            std::filesystem::create_directories(copy.parent_path());
-            std::filesystem::copy(res / item, copy, std::filesystem::copy_options::recursive);
+            copyGameContent(item);
         }
     }
 
-    // Replaces the first occurrence of from in a content file.
-    void replaceInContent(const std::string& file, const std::string& from, const std::string& to) {
-        std::ifstream in(contentFolder() + "/" + file);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string content = text.str();
-        const size_t at = content.find(from);
-        ASSERT_NE(at, std::string::npos) << file << ": " << from;
-        content.replace(at, from.size(), to);
-        writeContent(file, content);
-    }
-
     void edit(const std::string& table, const Edit& change) {
-        const std::string path = contentFolder() + "/config/" + table;
-        std::ifstream in(path);
-        std::stringstream text;
-        text << in.rdbuf();
         rapidjson::Document document;
-        document.Parse(text.str().c_str());
+        document.Parse(readContent("config/" + table).c_str());
         ASSERT_TRUE(document.IsArray()) << table;
         change(document);
         rapidjson::StringBuffer buffer;

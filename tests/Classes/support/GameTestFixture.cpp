@@ -80,6 +80,27 @@ void GameTestFixture::removeContent(const std::string& relativePath) {
     std::filesystem::remove(folder_->file(relativePath));
 }
 
+std::string GameTestFixture::readContent(const std::string& relativePath) const {
+    return folder_->read(relativePath);
+}
+
+void GameTestFixture::replaceInContent(const std::string& relativePath, const std::string& from,
+                                       const std::string& to) {
+    std::string text = readContent(relativePath);
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << relativePath << ": " << from;
+    text.replace(at, from.size(), to);
+    writeContent(relativePath, text);
+}
+
+void GameTestFixture::copyGameContent(const std::string& relativePath) {
+    const std::filesystem::path to = folder_->file(relativePath);
+    std::filesystem::create_directories(to.parent_path());
+    std::filesystem::copy(std::filesystem::path(VELUNOR_RES_DIR) / relativePath, to,
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+}
+
 void GameTestFixture::resetGameServices() {
     SoundManage::destroyInstanceForTests();
     SoundList::destroyInstanceForTests();

@@ -24,6 +24,13 @@ class GameTestFixture : public ::testing::Test {
     // Writes a content file under the resource folder (folders are created).
     void writeContent(const std::string& relativePath, const std::string& text);
     void removeContent(const std::string& relativePath);
+    // The whole content file; empty when it is missing.
+    std::string readContent(const std::string& relativePath) const;
+    // Replaces the first occurrence of from in a content file; fails the test when it has none.
+    void replaceInContent(const std::string& relativePath, const std::string& from,
+                          const std::string& to);
+    // A file or folder of the game's own content (res/), copied to the same place here.
+    void copyGameContent(const std::string& relativePath);
     const std::string& contentFolder() const { return folder_->path(); }
 
     // Forgets the game's cached tables and services so that the next use reads them again.

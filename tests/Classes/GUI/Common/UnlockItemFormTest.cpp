@@ -60,26 +60,20 @@ class UnlockItemFormTest : public GameSceneTestFixture {
         for (const auto& entry : std::filesystem::directory_iterator(res / "config")) {
             // The bench keeps its own sound table.
             if (entry.path().filename() != "Sound.json") {
-                copyContent("config/" + entry.path().filename().string());
+                copyGameContent("config/" + entry.path().filename().string());
             }
         }
         for (const char* item :
              {"ui/UI_UnlockItem.csb", "ui/unlock", "ui/UI_MessageBox.csb", "ui/msgbox",
-              "imgs/local", "imgs/common", "imgs/iron", "fonts", "animation"}) {
-            copyContent(item);
+              "imgs/local", "imgs/common", "imgs/iron", "fonts", "animation",
+              // The garment most cases sell.
+              "imgs/cloth/cloth_03/ui_icon.png"}) {
+            copyGameContent(item);
         }
         standInEverything();
         runGameScene();
         posts_ = recordPosts(NOTIFY_REFRESH);
         shopPosts_ = recordPosts(NOTIFY_SHOW_SHOP_FORM);
-    }
-
-    void copyContent(const std::string& item) {
-        const std::filesystem::path to = std::filesystem::path(contentFolder()) / item;
-        std::filesystem::create_directories(to.parent_path());
-        std::filesystem::copy(std::filesystem::path(VELUNOR_RES_DIR) / item, to,
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
     }
 
     // A picture at a record's icon path, for records whose pictures are not drawn yet.
@@ -123,11 +117,8 @@ class UnlockItemFormTest : public GameSceneTestFixture {
         return image != nullptr ? image->getTextureFile() : "";
     }
     static void tap(Widget* widget) {
-        const engine::Size size = widget->getContentSize();
-        const engine::Vec2 centre =
-            widget->convertToWorldSpace(engine::Vec2(size.width / 2.0f, size.height / 2.0f));
-        engine::InputInjector::touchDown(centre);
-        engine::InputInjector::touchUp(centre);
+        engine::InputInjector::touchDown(worldCentre(widget));
+        engine::InputInjector::touchUp(worldCentre(widget));
     }
     // The popup this test opened, while it is registered.
     static Form* openPopup() { return UIManager::getInstance()->findForm(WINDOW_ID_UNLOCK_ITEM); }
@@ -248,7 +239,6 @@ TEST_F(UnlockItemFormTest, ACallerOutsideTheTableOrARecordThatIsNotThereGivesNoP
 }
 
 TEST_F(UnlockItemFormTest, ExactlyThePriceBuysTheItemAndLeavesNoCoins) {
-    givePicture("imgs/cloth/cloth_03/ui_icon.png");
     setCoins(70);
     int callbacks = 0;
     ProbeUnlockItemForm* popup = open(WINDOW_ID_FITTING_ROOM, 3);
@@ -286,7 +276,6 @@ TEST_F(UnlockItemFormTest, AnItemOfPriceZeroIsBoughtWithNoCoins) {
 }
 
 TEST_F(UnlockItemFormTest, OneCoinShortIsRefusedAndOkLeadsToTheFreeCoins) {
-    givePicture("imgs/cloth/cloth_03/ui_icon.png");
     setCoins(69);
     ProbeUnlockItemForm* popup = open(WINDOW_ID_FITTING_ROOM, 3);
     tap(part(popup, "Img_Item_Buy"));
@@ -312,7 +301,6 @@ TEST_F(UnlockItemFormTest, OneCoinShortIsRefusedAndOkLeadsToTheFreeCoins) {
 }
 
 TEST_F(UnlockItemFormTest, ClosingTheNotEnoughCoinsMessageOtherwiseKeepsThePopup) {
-    givePicture("imgs/cloth/cloth_03/ui_icon.png");
     ProbeUnlockItemForm* popup = open(WINDOW_ID_FITTING_ROOM, 3);
     tap(part(popup, "Img_Item_Buy"));
     stepSeconds(0.5f);
@@ -331,7 +319,6 @@ TEST_F(UnlockItemFormTest, GetMoreCoinsAsksForTheFreeCoinsAndClosesWhileCloseOnl
         SCOPED_TRACE(button);
         shopPosts_->clear();
         setCoins(500);
-        givePicture("imgs/cloth/cloth_03/ui_icon.png");
         ProbeUnlockItemForm* popup = open(WINDOW_ID_FITTING_ROOM, 3);
         tap(part(popup, button));
         stepSeconds(0.1f);
@@ -345,7 +332,6 @@ TEST_F(UnlockItemFormTest, GetMoreCoinsAsksForTheFreeCoinsAndClosesWhileCloseOnl
 }
 
 TEST_F(UnlockItemFormTest, TheBackKeyClosesThePopup) {
-    givePicture("imgs/cloth/cloth_03/ui_icon.png");
     open(WINDOW_ID_FITTING_ROOM, 3);
     engine::InputInjector::keyRelease(engine::KeyCode::Back);
     stepSeconds(0.5f);
@@ -353,7 +339,6 @@ TEST_F(UnlockItemFormTest, TheBackKeyClosesThePopup) {
 }
 
 TEST_F(UnlockItemFormTest, BuyPressedAgainWhileTheItemObtainedShowsChargesNothingMore) {
-    givePicture("imgs/cloth/cloth_03/ui_icon.png");
     setCoins(200);
     ProbeUnlockItemForm* popup = open(WINDOW_ID_FITTING_ROOM, 3);
     Widget* buy = part(popup, "Img_Item_Buy");
@@ -375,7 +360,6 @@ TEST_F(UnlockItemFormTest, BuyPressedAgainWhileTheItemObtainedShowsChargesNothin
 }
 
 TEST_F(UnlockItemFormTest, AnItemObtainedThatCannotBeShownStillEndsThePurchaseOnce) {
-    givePicture("imgs/cloth/cloth_03/ui_icon.png");
     setCoins(70);
     ProbeUnlockItemForm* popup = open(WINDOW_ID_FITTING_ROOM, 3);
     popup->failObtainedPopup = true;
@@ -391,7 +375,6 @@ TEST_F(UnlockItemFormTest, AnItemObtainedThatCannotBeShownStillEndsThePurchaseOn
 }
 
 TEST_F(UnlockItemFormTest, ButtonsPopInInTurnAndTheBoardIsCentred) {
-    givePicture("imgs/cloth/cloth_03/ui_icon.png");
     ProbeUnlockItemForm* popup = ProbeUnlockItemForm::create();
     popup->setModuleID(WINDOW_ID_FITTING_ROOM);
     popup->setItemID(3);

@@ -5,12 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -60,13 +58,6 @@ class TidyRoomFormTest : public GameSceneTestFixture {
         finishedChores_ = recordIntegerPosts(NOTIFY_FINISH_JOB);
     }
 
-    std::string readContent(const std::string& file) const {
-        std::ifstream in(contentFolder() + "/" + file);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
     // Keeps the rows of the tidy room's table that keep answers true, changed by it.
     void editRecords(const std::function<bool(rapidjson::Value& row)>& keep) {
         rapidjson::Document table;
@@ -79,14 +70,6 @@ class TidyRoomFormTest : public GameSceneTestFixture {
         rapidjson::Writer<rapidjson::StringBuffer> writer(text);
         table.Accept(writer);
         writeContent("config/FittingRoom.json", text.GetString());
-    }
-
-    void replaceInLayout(const std::string& from, const std::string& to) {
-        std::string layout = readContent(TidyRoomForm::LAYOUT_FILE);
-        const size_t at = layout.find(from);
-        ASSERT_NE(at, std::string::npos) << from;
-        layout.replace(at, from.size(), to);
-        writeContent(TidyRoomForm::LAYOUT_FILE, layout);
     }
 
     // Where an item must be dropped to land on the target.
@@ -372,7 +355,7 @@ TEST_P(TidyRoomShortContentTest, LeavesTheChoreFinishableAndLogsOneLine) {
     editRecords(
         [&c](rapidjson::Value& row) { return c.removedIds.count(row["ID"].GetInt()) == 0; });
     if (c.removePeg) {
-        replaceInLayout("\"Img_Needle_3\"", "\"Img_Needle_30\"");
+        replaceInContent(TidyRoomForm::LAYOUT_FILE, "\"Img_Needle_3\"", "\"Img_Needle_30\"");
     }
     TidyRoomForm* form = showTidyRoom();
     ASSERT_NE(form, nullptr);
