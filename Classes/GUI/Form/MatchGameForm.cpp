@@ -455,16 +455,8 @@ void MatchGameForm::resumeGame() {
 }
 
 void MatchGameForm::onTouchPauseButton(engine::Ref* sender, Widget::TouchEventType type) {
-    auto* button = dynamic_cast<Widget*>(sender);
+    Widget* button = pressedButton(sender, type);
     if (button == nullptr) {
-        return;
-    }
-    if (type == Widget::TouchEventType::Began) {
-        ButtonAction(button);
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_BUTTON);
-        return;
-    }
-    if (type != Widget::TouchEventType::Ended) {
         return;
     }
     delayEnableWidget(button, 0.5f);
