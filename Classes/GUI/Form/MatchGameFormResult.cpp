@@ -18,6 +18,7 @@
 #include "GUI/Common/RoleArmature.h"
 #include "GUI/Form/HallForm.h"
 #include "GUI/Form/MatchGameForm.h"
+#include "GUI/Form/MatchStartForm.h"
 #include "Scenes/GameScene.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
@@ -138,9 +139,7 @@ void MatchGameForm::showPodium() {
                 avatar->setName("Node_Player");
                 figure = avatar;
             }
-        } else if (RoleArmature* rival =
-                       RoleArmature::create(ItemList::getInstance()->getRoleByID(p - 1))) {
-            rival->setDir(std::rand() & 1);
+        } else if (RoleArmature* rival = MatchStartForm::createRival(p - 1)) {
             rival->setName("Node_Rival");
             figure = rival;
         }

@@ -94,19 +94,25 @@ bool MatchStartForm::createUI() {
     return true;
 }
 
+RoleArmature* MatchStartForm::createRival(int index) {
+    RoleArmature* rival = RoleArmature::create(ItemList::getInstance()->getRoleByID(index));
+    if (rival != nullptr) {
+        rival->setDir(std::rand() & 1);
+    }
+    return rival;
+}
+
 void MatchStartForm::addRivals(Widget* desk) {
-    ItemList* items = ItemList::getInstance();
     for (int n = 0; n < RIVAL_COUNT; ++n) {
         char dotName[16];
         std::snprintf(dotName, sizeof dotName, "Img_Dot_%d", n + 1);
         Widget* dot = findWidgetByName(desk, dotName);
-        RoleArmature* rival = RoleArmature::create(items->getRoleByID(n));
+        RoleArmature* rival = createRival(n);
         if (rival == nullptr || dot == nullptr) {
             continue;  // a missing record or skeleton has been logged; that place stays empty
         }
         rival->setPosition(dot->getPosition());
         rival->setRoleScale(RIVAL_SCALE);
-        rival->setDir(std::rand() & 1);
         desk->addChild(rival, RIVAL_Z);
         rivals_[n] = rival;
     }

@@ -39,6 +39,10 @@ class MatchStartForm : public Form {
     static constexpr float DIALOG_DELAY = 0.5f;
     static constexpr float START_DELAY = 0.2f;
 
+    // Rival index (a role record) turned left or right at random, as it stands at the desk and
+    // on the match's podium; null when its record or skeleton is missing (logged).
+    static RoleArmature* createRival(int index);
+
     // What tests look at.
     engine::ui::Widget* getRoot() const { return root_; }
     engine::ui::Widget* getDialog() const { return dialog_; }
