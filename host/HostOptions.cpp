@@ -315,6 +315,7 @@ origin bottom-left, y up; seconds are game time, 60 frames a second):
                       by depth: class, name, tag, world position, size, visible
   echo TEXT           print TEXT
   quit                end the run normally
+  repeat N ... end    the lines between run N times (1 to 10000); blocks may nest
 
 --print-store prints key=value lines in byte order of the keys: true/false for a
 bool, a decimal integer, a double as the shortest text that reads back exactly

@@ -16,6 +16,9 @@ namespace velunor::host {
 namespace {
 
 constexpr double MAX_SECONDS = 1.0e8;
+// A repeat's count, and all the commands its blocks may make: a typing slip must not fill memory.
+constexpr uint32_t MAX_REPEAT = 10000;
+constexpr size_t MAX_COMMANDS = 1000000;
 
 struct VerbInfo {
     std::string_view word;
@@ -121,6 +124,14 @@ std::string_view before(std::string_view text, std::string_view word) {
 ParsedScript parseScript(std::string_view text, std::string_view sourceName) {
     const std::string source = sourceName == "-" ? "standard input" : std::string(sourceName);
     std::vector<ScriptCommand> commands;
+    // The open repeat blocks, innermost last: where each began in `commands`, how often it runs
+    // and its line.
+    struct OpenRepeat {
+        size_t first;
+        uint32_t count;
+        int line;
+    };
+    std::vector<OpenRepeat> repeats;
     int lineNumber = 0;
     size_t position = 0;
     while (position <= text.size()) {
@@ -148,6 +159,36 @@ ParsedScript parseScript(std::string_view text, std::string_view sourceName) {
         }
         const std::string_view word = line.substr(0, wordEnd);
         const std::string_view rest = trim(line.substr(wordEnd));
+        // A block is copied out when it closes, so the runner sees plain commands.
+        if (word == "repeat") {
+            uint32_t count = 0;
+            if (!parseSeed(rest, count) || count < 1 || count > MAX_REPEAT) {
+                return fail("repeat takes a whole number from 1 to " + std::to_string(MAX_REPEAT));
+            }
+            repeats.push_back({commands.size(), count, lineNumber});
+            continue;
+        }
+        if (word == "end") {
+            if (!rest.empty()) {
+                return fail("end takes nothing after it");
+            }
+            if (repeats.empty()) {
+                return fail("end without a repeat");
+            }
+            const OpenRepeat block = repeats.back();
+            repeats.pop_back();
+            const size_t blockSize = commands.size() - block.first;
+            if (block.first + blockSize * block.count > MAX_COMMANDS) {
+                return fail("the repeats make more than " + std::to_string(MAX_COMMANDS) +
+                            " commands");
+            }
+            for (uint32_t i = 1; i < block.count; ++i) {
+                for (size_t c = 0; c < blockSize; ++c) {
+                    commands.push_back(commands[block.first + c]);
+                }
+            }
+            continue;
+        }
         const VerbInfo* info = nullptr;
         for (const VerbInfo& candidate : VERBS) {
             if (candidate.word == word) {
@@ -294,6 +335,10 @@ ParsedScript parseScript(std::string_view text, std::string_view sourceName) {
             return *error;
         }
         commands.push_back(std::move(command));
+    }
+    if (!repeats.empty()) {
+        return ScriptError{source + ":" + std::to_string(repeats.back().line) +
+                           ": repeat without an end"};
     }
     return commands;
 }

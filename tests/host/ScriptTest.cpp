@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Clock.h"
@@ -168,12 +169,38 @@ TEST(ScriptParsing, AMistakeNamesTheLineAndWhatIsWrong) {
         {"seed 4294967296", "s.txt:1: seed takes a whole number from 0 to 4294967295"},
         {"seed 1.5", "s.txt:1: seed takes a whole number from 0 to 4294967295"},
         {"seed 1 2", "s.txt:1: seed takes a whole number from 0 to 4294967295"},
+        {"repeat\nend", "s.txt:1: repeat takes a whole number from 1 to 10000"},
+        {"repeat 0\nend", "s.txt:1: repeat takes a whole number from 1 to 10000"},
+        {"repeat 2.5\nend", "s.txt:1: repeat takes a whole number from 1 to 10000"},
+        {"repeat 10001\nend", "s.txt:1: repeat takes a whole number from 1 to 10000"},
+        {"echo a\nend", "s.txt:2: end without a repeat"},
+        {"repeat 2\nend now", "s.txt:2: end takes nothing after it"},
+        {"repeat 2\nrepeat 3\nend\necho a", "s.txt:1: repeat without an end"},
+        {"repeat 10000\nrepeat 10000\nwait 1\nend\nend",
+         "s.txt:5: the repeats make more than 1000000 commands"},
     };
     for (const auto& c : cases) {
         ParsedScript parsed = parseScript(c.text, "s.txt");
         ASSERT_TRUE(std::holds_alternative<ScriptError>(parsed)) << c.text;
         EXPECT_EQ(std::get<ScriptError>(parsed).message, c.message);
     }
+}
+
+TEST(ScriptParsing, ARepeatBlockRunsItsCommandsThatOftenAndNests) {
+    const std::vector<ScriptCommand> commands =
+        parseOk("echo a\nrepeat 2\nclock 2\nrepeat 2 # inner\nwait 0.5\nend\nend\necho b\n");
+    const std::vector<std::pair<ScriptVerb, int>> expected = {
+        {ScriptVerb::Echo, 1}, {ScriptVerb::Clock, 3}, {ScriptVerb::Wait, 5},
+        {ScriptVerb::Wait, 5}, {ScriptVerb::Clock, 3}, {ScriptVerb::Wait, 5},
+        {ScriptVerb::Wait, 5}, {ScriptVerb::Echo, 8},
+    };
+    ASSERT_EQ(commands.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(commands[i].verb, expected[i].first) << i;
+        EXPECT_EQ(commands[i].line, expected[i].second) << i;
+    }
+    EXPECT_DOUBLE_EQ(commands[2].seconds, 0.5);
+    EXPECT_TRUE(parseOk("repeat 3\nend\n").empty());
 }
 
 TEST(ScriptParsing, StandardInputIsNamedSo) {
