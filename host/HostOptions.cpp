@@ -315,6 +315,8 @@ origin bottom-left, y up; seconds are game time, 60 frames a second):
                       by depth: class, name, tag, world position, size, visible
   echo TEXT           print TEXT
   quit                end the run normally
+  include FILE        run FILE's lines here (FILE from this script's folder; its
+                      errors name FILE and its line; at most 8 includes deep)
   repeat N ... end    the lines between run N times (1 to 10000); blocks may nest
 
 --print-store prints key=value lines in byte order of the keys: true/false for a

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -19,6 +20,8 @@ constexpr double MAX_SECONDS = 1.0e8;
 // A repeat's count, and all the commands its blocks may make: a typing slip must not fill memory.
 constexpr uint32_t MAX_REPEAT = 10000;
 constexpr size_t MAX_COMMANDS = 1000000;
+// How deep includes may nest: a file that includes itself meets it.
+constexpr int MAX_INCLUDE_DEPTH = 8;
 
 struct VerbInfo {
     std::string_view word;
@@ -119,18 +122,29 @@ std::string_view before(std::string_view text, std::string_view word) {
     return trim(text.substr(0, static_cast<size_t>(word.data() - text.data())));
 }
 
-}  // namespace
+// Where an included FILE is: beside the script at `includerPath` ("" for standard input: the
+// current folder).
+std::string includedPath(const std::string& includerPath, std::string_view file) {
+    const std::filesystem::path folder = includerPath.empty()
+                                             ? std::filesystem::path(".")
+                                             : std::filesystem::path(includerPath).parent_path();
+    return (folder / std::filesystem::path(file)).lexically_normal().generic_string();
+}
 
-ParsedScript parseScript(std::string_view text, std::string_view sourceName) {
-    const std::string source = sourceName == "-" ? "standard input" : std::string(sourceName);
-    std::vector<ScriptCommand> commands;
-    // The open repeat blocks, innermost last: where each began in `commands`, how often it runs
-    // and its line.
-    struct OpenRepeat {
-        size_t first;
-        uint32_t count;
-        int line;
-    };
+// The open repeat blocks of one file, innermost last: where each began in the commands, how
+// often it runs and its line.
+struct OpenRepeat {
+    size_t first;
+    uint32_t count;
+    int line;
+};
+
+// Adds the commands of `text`, the script at `path` ("" for standard input) named `source` in
+// messages, to `commands`; `depth` counts the includes above it.
+std::optional<ScriptError> parseInto(std::string_view text, const std::string& source,
+                                     const std::string& path, int depth,
+                                     const ScriptFileReader& readFile,
+                                     std::vector<ScriptCommand>& commands) {
     std::vector<OpenRepeat> repeats;
     int lineNumber = 0;
     size_t position = 0;
@@ -159,6 +173,25 @@ ParsedScript parseScript(std::string_view text, std::string_view sourceName) {
         }
         const std::string_view word = line.substr(0, wordEnd);
         const std::string_view rest = trim(line.substr(wordEnd));
+        if (word == "include") {
+            if (rest.empty()) {
+                return fail("include takes a file name");
+            }
+            if (depth >= MAX_INCLUDE_DEPTH) {
+                return fail("include: includes nest deeper than " +
+                            std::to_string(MAX_INCLUDE_DEPTH) + " (does a file include itself?)");
+            }
+            const std::string included = includedPath(path, rest);
+            auto includedText = readFile(included);
+            if (const auto* error = std::get_if<ScriptError>(&includedText)) {
+                return fail("include: " + error->message);
+            }
+            if (auto error = parseInto(std::get<std::string>(includedText), included, included,
+                                       depth + 1, readFile, commands)) {
+                return error;
+            }
+            continue;
+        }
         // A block is copied out when it closes, so the runner sees plain commands.
         if (word == "repeat") {
             uint32_t count = 0;
@@ -202,6 +235,7 @@ ParsedScript parseScript(std::string_view text, std::string_view sourceName) {
         ScriptCommand command;
         command.verb = info->verb;
         command.line = lineNumber;
+        command.file = source;
         const std::vector<std::string_view> words = splitWords(rest);
         // The last `count` words are numbers; `lead` words (at least) come before them.
         const auto numbers = [&](size_t count, const char* shape,
@@ -340,6 +374,20 @@ ParsedScript parseScript(std::string_view text, std::string_view sourceName) {
         return ScriptError{source + ":" + std::to_string(repeats.back().line) +
                            ": repeat without an end"};
     }
+    return std::nullopt;
+}
+
+}  // namespace
+
+ParsedScript parseScript(std::string_view text, std::string_view sourceName,
+                         const ScriptFileReader& readFile) {
+    const bool standardInput = sourceName == "-";
+    std::vector<ScriptCommand> commands;
+    if (auto error =
+            parseInto(text, standardInput ? "standard input" : std::string(sourceName),
+                      standardInput ? "" : std::string(sourceName), 0, readFile, commands)) {
+        return *error;
+    }
     return commands;
 }
 
@@ -352,6 +400,10 @@ std::variant<std::string, ScriptError> readScriptSource(const std::string& path)
         }
         return text.str();
     }
+    return readScriptFile(path);
+}
+
+std::variant<std::string, ScriptError> readScriptFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         return ScriptError{"cannot open the script \"" + path + "\""};

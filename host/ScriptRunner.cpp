@@ -314,7 +314,7 @@ std::optional<ScriptFailure> ScriptRunner::cutShort() const {
         return std::nullopt;
     }
     return ScriptFailure{.status = ExitStatus::ExpectationFailed,
-                         .message = sourceName_ + ":" + std::to_string(commands_[next_].line) +
+                         .message = placeOf(commands_[next_]) +
                                     ": the run ended (the game asked to exit) before this line "
                                     "ran"};
 }
@@ -322,9 +322,12 @@ std::optional<ScriptFailure> ScriptRunner::cutShort() const {
 bool ScriptRunner::fail(const ScriptCommand& command, ExitStatus status,
                         const std::string& reason) {
     status_ = Status::Failed;
-    failure_ = {.status = status,
-                .message = sourceName_ + ":" + std::to_string(command.line) + ": " + reason};
+    failure_ = {.status = status, .message = placeOf(command) + ": " + reason};
     return false;
+}
+
+std::string ScriptRunner::placeOf(const ScriptCommand& command) const {
+    return (command.file.empty() ? sourceName_ : command.file) + ":" + std::to_string(command.line);
 }
 
 }  // namespace velunor::host

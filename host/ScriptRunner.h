@@ -65,6 +65,8 @@ class ScriptRunner {
     bool expectStore(const ScriptCommand& command);
     bool expectLog(const ScriptCommand& command);
     bool fail(const ScriptCommand& command, ExitStatus status, const std::string& reason);
+    // "FILE:N", the command's file and line for messages.
+    std::string placeOf(const ScriptCommand& command) const;
 
     std::vector<ScriptCommand> commands_;
     std::string sourceName_;

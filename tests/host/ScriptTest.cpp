@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -206,6 +207,94 @@ TEST(ScriptParsing, ARepeatBlockRunsItsCommandsThatOftenAndNests) {
 TEST(ScriptParsing, StandardInputIsNamedSo) {
     ParsedScript parsed = parseScript("nope", "-");
     EXPECT_EQ(std::get<ScriptError>(parsed).message, "standard input:1: unknown command \"nope\"");
+}
+
+// Scripts in memory by path, for include; a missing one reads as the file reader says.
+ScriptFileReader filesOf(std::map<std::string, std::string> files) {
+    return [files = std::move(files)](
+               const std::string& path) -> std::variant<std::string, ScriptError> {
+        const auto found = files.find(path);
+        if (found == files.end()) {
+            return ScriptError{"cannot open the script \"" + path + "\""};
+        }
+        return found->second;
+    };
+}
+
+// "FILE:LINE verb text" for each command, to compare what include and repeat made.
+std::vector<std::string> placesOf(const ParsedScript& parsed) {
+    std::vector<std::string> places;
+    if (const auto* error = std::get_if<ScriptError>(&parsed)) {
+        ADD_FAILURE() << error->message;
+        return places;
+    }
+    for (const ScriptCommand& command : std::get<std::vector<ScriptCommand>>(parsed)) {
+        places.push_back(
+            command.file + ":" + std::to_string(command.line) + " " +
+            (command.verb == ScriptVerb::Echo ? "echo " + command.text : std::string("other")));
+    }
+    return places;
+}
+
+TEST(ScriptParsing, IncludePutsTheFilesLinesInItsPlaceFromBesideTheIncluder) {
+    const ScriptFileReader files = filesOf({
+        {"plays/roads/a.road", "echo a1\n\n# nothing\ninclude ../b.road\necho a2"},
+        {"plays/b.road", "echo b1"},
+        {"c.road", "echo c1"},
+    });
+    EXPECT_EQ(
+        placesOf(
+            parseScript("echo before\ninclude roads/a.road\necho after", "plays/s.play", files)),
+        (std::vector<std::string>{"plays/s.play:1 echo before", "plays/roads/a.road:1 echo a1",
+                                  "plays/b.road:1 echo b1", "plays/roads/a.road:5 echo a2",
+                                  "plays/s.play:3 echo after"}));
+    // Standard input includes from the current folder.
+    EXPECT_EQ(placesOf(parseScript("include c.road", "-", files)),
+              (std::vector<std::string>{"c.road:1 echo c1"}));
+}
+
+TEST(ScriptParsing, IncludeReadsFilesBesideTheScriptOnDisk) {
+    const test::ScratchFolder scratch;
+    scratch.write("roads/a.road", "echo from the road\n");
+    const std::string play = scratch.write("s.play", "include roads/a.road\n");
+    EXPECT_EQ(placesOf(parseScript("include roads/a.road\n", play)),
+              (std::vector<std::string>{scratch.file("roads/a.road") + ":1 echo from the road"}));
+}
+
+TEST(ScriptParsing, AnIncludeInARepeatBlockRunsThatOften) {
+    EXPECT_EQ(
+        placesOf(parseScript("repeat 2\ninclude r.road\nend\necho after", "s.play",
+                             filesOf({{"r.road", "echo r"}}))),
+        (std::vector<std::string>{"r.road:1 echo r", "r.road:1 echo r", "s.play:4 echo after"}));
+}
+
+TEST(ScriptParsing, IncludeMistakesNameTheFileAndLine) {
+    const ScriptFileReader files = filesOf({
+        {"plays/self.road", "echo\ninclude self.road"},
+        {"plays/bad.road", "echo fine\nwait soon"},
+        {"plays/open.road", "repeat 2\necho"},
+        {"plays/end.road", "end"},
+    });
+    const struct {
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"include", "plays/s.play:1: include takes a file name"},
+        {"echo\ninclude gone.road",
+         "plays/s.play:2: include: cannot open the script "
+         "\"plays/gone.road\""},
+        {"include self.road",
+         "plays/self.road:2: include: includes nest deeper than 8 (does a file include itself?)"},
+        {"include bad.road", "plays/bad.road:2: wait: \"soon\" is not a number"},
+        // A repeat block opens and ends in one file.
+        {"repeat 2\ninclude open.road\nend", "plays/open.road:1: repeat without an end"},
+        {"repeat 2\ninclude end.road\nend", "plays/end.road:1: end without a repeat"},
+    };
+    for (const auto& c : cases) {
+        ParsedScript parsed = parseScript(c.text, "plays/s.play", files);
+        ASSERT_TRUE(std::holds_alternative<ScriptError>(parsed)) << c.text;
+        EXPECT_EQ(std::get<ScriptError>(parsed).message, c.message) << c.text;
+    }
 }
 
 // A scene with a touchable layer and a key listener that record what reaches them.
@@ -437,6 +526,27 @@ TEST_F(ScriptRunnerTest, ARunCutShortNamesTheFirstLineThatNeverRan) {
 
     EXPECT_EQ(run("echo a\nwait 0.1"), ScriptRunner::Status::Finished);
     EXPECT_FALSE(runner_->cutShort().has_value());
+}
+
+TEST_F(ScriptRunnerTest, AFailureInAnIncludedFileNamesThatFileAndLine) {
+    ParsedScript parsed =
+        parseScript("echo a\ninclude r.road\necho b", "s.play",
+                    filesOf({{"r.road", "echo r\nexpect-widget Door\nwait 1\necho later"}}));
+    ASSERT_TRUE(std::holds_alternative<std::vector<ScriptCommand>>(parsed));
+    const ScriptServices services{
+        .saveShot = {}, .output = &output_, .takeLogLines = {}, .advanceClock = {}};
+    ScriptRunner failing(std::get<std::vector<ScriptCommand>>(parsed), "s.play", services);
+    EXPECT_EQ(failing.prepareFrame(), ScriptRunner::Status::Failed);
+    EXPECT_EQ(
+        failing.failure().message,
+        "r.road:2: expect-widget \"Door\": no visible node of that name in the running scene");
+
+    addNode("Door", {10.0f, 10.0f});
+    ScriptRunner cut(std::get<std::vector<ScriptCommand>>(parsed), "s.play", services);
+    ASSERT_EQ(cut.prepareFrame(), ScriptRunner::Status::NeedsFrame);
+    ASSERT_TRUE(cut.cutShort().has_value());
+    EXPECT_EQ(cut.cutShort()->message,
+              "r.road:4: the run ended (the game asked to exit) before this line ran");
 }
 
 TEST_F(ScriptRunnerTest, DragWidgetGoesFromCentreToCentreOnceAFrame) {

@@ -17,12 +17,14 @@ if(code EQUAL 0)
   return()
 endif()
 
-# The host names the failing line as "FILE:N: reason"; show that line of the play as written.
+# The host names the failing line as "FILE:N: reason", FILE the play or a road it includes;
+# show that line as written, with FILE from the play's folder.
 set(failed_line "")
-string(REGEX MATCH "\\.play:([0-9]+): " located "${errors}")
+string(REGEX MATCH "velunor: ([^\n]*\\.(play|road)):([0-9]+): " located "${errors}")
 if(located)
-  set(wanted ${CMAKE_MATCH_1})
-  file(READ ${PLAY} text)
+  set(failed_file ${CMAKE_MATCH_1})
+  set(wanted ${CMAKE_MATCH_3})
+  file(READ ${failed_file} text)
   set(number 1)
   while(number LESS wanted)
     string(FIND "${text}" "\n" newline)
@@ -35,7 +37,9 @@ if(located)
   endwhile()
   string(FIND "${text}" "\n" newline)
   string(SUBSTRING "${text}" 0 ${newline} line_text)
-  set(failed_line "the play failed at line ${wanted}: ${line_text}\n")
+  get_filename_component(play_folder ${PLAY} DIRECTORY)
+  file(RELATIVE_PATH shown_file ${play_folder} ${failed_file})
+  set(failed_line "the play failed at ${shown_file}:${wanted}: ${line_text}\n")
 endif()
 message(FATAL_ERROR
   "${failed_line}velunor exited with ${code}.\n"
