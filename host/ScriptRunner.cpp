@@ -203,10 +203,9 @@ bool ScriptRunner::expectStore(const ScriptCommand& command) {
 bool ScriptRunner::expectLog(const ScriptCommand& command) {
     const std::vector<std::string> lines =
         services_.takeLogLines ? services_.takeLogLines() : std::vector<std::string>();
-    const std::string since = lastExpectLogLine_ == 0 ? std::string("since the start")
-                                                      : "since the expect-log of line " +
-                                                            std::to_string(lastExpectLogLine_);
-    lastExpectLogLine_ = command.line;
+    const std::string since = lastExpectLog_ ? "since the expect-log of " + placeOf(*lastExpectLog_)
+                                             : std::string("since the start");
+    lastExpectLog_ = &command;
     const bool found = std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
         return line.find(command.text) != std::string::npos;
     });

@@ -83,8 +83,8 @@ class ScriptRunner {
     uint64_t dragFrames_ = 0;
     // The widget wait in progress; framesLeft_ counts the frames it may still step.
     const ScriptCommand* widgetWait_ = nullptr;
-    // The line of the last expect-log, 0 before the first.
-    int lastExpectLogLine_ = 0;
+    // The last expect-log, none before the first.
+    const ScriptCommand* lastExpectLog_ = nullptr;
 };
 
 }  // namespace velunor::host

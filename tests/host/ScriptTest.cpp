@@ -650,7 +650,7 @@ TEST_F(ScriptRunnerTest, ExpectLogLooksAtTheLinesSinceThePreviousOne) {
     engine::logInfo("game", "the shop opens");
     expectFailure("expect-log shop opens\nexpect-log shop opens",
                   "s.txt:2: expect-log \"shop opens\": none of the 0 log lines since the "
-                  "expect-log of line 1 contains it");
+                  "expect-log of s.txt:1 contains it");
     expectFailure("echo\nexpect-log the shop closes",
                   "s.txt:2: expect-log \"the shop closes\": none of the 0 log lines since the "
                   "start contains it");
