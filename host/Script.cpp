@@ -408,11 +408,15 @@ std::variant<std::string, ScriptError> readScriptFile(const std::string& path) {
     if (!file) {
         return ScriptError{"cannot open the script \"" + path + "\""};
     }
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) {
-        return ScriptError{"cannot read the script \"" + path + "\""};
+    // A folder opens like a file; reading it throws rather than setting the stream's state.
+    try {
+        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (!file.bad()) {
+            return text;
+        }
+    } catch (const std::ios_base::failure&) {
     }
-    return text;
+    return ScriptError{"cannot read the script \"" + path + "\""};
 }
 
 }  // namespace velunor::host

@@ -259,6 +259,16 @@ TEST(ScriptParsing, IncludeReadsFilesBesideTheScriptOnDisk) {
     const std::string play = scratch.write("s.play", "include roads/a.road\n");
     EXPECT_EQ(placesOf(parseScript("include roads/a.road\n", play)),
               (std::vector<std::string>{scratch.file("roads/a.road") + ":1 echo from the road"}));
+
+    // A folder is no script, named as it or as an include.
+    ParsedScript folder = parseScript("include roads", play);
+    ASSERT_TRUE(std::holds_alternative<ScriptError>(folder));
+    EXPECT_EQ(std::get<ScriptError>(folder).message,
+              play + ":1: include: cannot read the script \"" + scratch.file("roads") + "\"");
+    const auto source = readScriptSource(scratch.file("roads"));
+    ASSERT_TRUE(std::holds_alternative<ScriptError>(source));
+    EXPECT_EQ(std::get<ScriptError>(source).message,
+              "cannot read the script \"" + scratch.file("roads") + "\"");
 }
 
 TEST(ScriptParsing, AnIncludeInARepeatBlockRunsThatOften) {
