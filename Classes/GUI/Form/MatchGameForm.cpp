@@ -36,13 +36,6 @@ constexpr const char* KEY_CLOCK = "match.clock";
 constexpr const char* KEY_ARROW = "match.arrow";
 constexpr const char* KEY_BASKET = "match.basket";
 
-// Layout codes of GTools::autoLayoutNode.
-constexpr int CODE_TOP = 1;
-constexpr int CODE_BOTTOM = 2;
-constexpr int CODE_LEFT = 3;
-constexpr int CODE_RIGHT = 4;
-constexpr int CODE_HALF_WIDTH = 6;
-
 Widget* requireWidget(Widget* root, const std::string& name, const char* file) {
     Widget* widget = root != nullptr ? findWidgetByName(root, name) : nullptr;
     if (widget == nullptr) {
@@ -414,7 +407,7 @@ void MatchGameForm::onTouchPause(engine::Ref* sender, Widget::TouchEventType typ
     if (button == nullptr) {
         return;
     }
-    delayEnableWidget(button, 0.5f);
+    delayEnableWidget(button, BUTTON_REST);
     // On the button, not the form: the form's own actions stop while it is paused.
     delayExecute(button, 0.3f, [this] { showPauseLayer(nullptr); });
 }
@@ -459,7 +452,7 @@ void MatchGameForm::onTouchPauseButton(engine::Ref* sender, Widget::TouchEventTy
     if (button == nullptr) {
         return;
     }
-    delayEnableWidget(button, 0.5f);
+    delayEnableWidget(button, BUTTON_REST);
     if (button->getName() == "Img_Home") {
         // The entry fee already paid stays paid.
         if (GameScene* running = GameScene::getRunningGameScene()) {

@@ -148,6 +148,16 @@ class MatchGameForm : public Form {
     ~MatchGameForm() override;
 
   private:
+    // Layout codes of GTools::autoLayoutNode, for the field and the podium alike.
+    static constexpr int CODE_TOP = 1;
+    static constexpr int CODE_BOTTOM = 2;
+    static constexpr int CODE_LEFT = 3;
+    static constexpr int CODE_RIGHT = 4;
+    static constexpr int CODE_HALF_WIDTH = 6;
+    static constexpr int CODE_SCALE_X = 13;
+    // How long a pressed button of the pause layer or the result dialog stays untouchable.
+    static constexpr float BUTTON_REST = 0.5f;
+
     bool createUI();
     void playEnterGameAnimation();
     void tick(float dt);

@@ -37,16 +37,9 @@ using engine::ui::Widget;
 constexpr const char* LOG_TAG = "match";
 constexpr const char* DIALOG_PANEL = "Panel_Game";
 constexpr const char* DIALOG_BODY = "Img_Dialog";
-constexpr float BUTTON_REST = 0.5f;
 constexpr float EXIT_DELAY = 0.2f;
 constexpr float EXIT_BUTTON_X = 300.0f;
 constexpr float LIGHT_TURN_SECONDS = 3.0f;
-
-// Layout codes of GTools::autoLayoutNode.
-constexpr int CODE_TOP = 1;
-constexpr int CODE_RIGHT = 4;
-constexpr int CODE_HALF_WIDTH = 6;
-constexpr int CODE_SCALE_X = 13;
 
 void setText(Widget* widget, int value) {
     char text[16];
