@@ -204,6 +204,16 @@ engine::ui::Widget* Form::getChildWidgetByName(engine::Node* root, const std::st
     return engine::ui::findWidgetByName(root, name);
 }
 
+engine::ui::Widget* Form::requireLayoutWidget(engine::Node* root, const std::string& name,
+                                              const char* logTag, const char* layoutFile) {
+    engine::ui::Widget* widget =
+        root != nullptr ? engine::ui::findWidgetByName(root, name) : nullptr;
+    if (widget == nullptr) {
+        engine::logWarning(logTag, "%s: no widget \"%s\"", layoutFile, name.c_str());
+    }
+    return widget;
+}
+
 void Form::showSubWidgetByName(engine::Node* root, const std::string& name) {
     setShownWhenFound(getChildWidgetByName(root, name), true);
 }

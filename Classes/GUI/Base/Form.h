@@ -125,6 +125,11 @@ class Form : public engine::Layer {
     // ---- Widget look-up -------------------------------------------------------------------
     // Depth-first under root (root included); null when absent.
     engine::ui::Widget* getChildWidgetByName(engine::Node* root, const std::string& name);
+    // The same look-up for a widget a screen's layout must hold: when root or the widget is
+    // missing, one warning under logTag names layoutFile and the widget, and the screen leaves
+    // that part out.
+    static engine::ui::Widget* requireLayoutWidget(engine::Node* root, const std::string& name,
+                                                   const char* logTag, const char* layoutFile);
     void showSubWidgetByName(engine::Node* root, const std::string& name);
     void hideSubWidgetByName(engine::Node* root, const std::string& name);
     // Direct children of root only.

@@ -42,11 +42,7 @@ void hideGuide() {
 }
 
 Widget* requireWidget(Widget* root, const char* name) {
-    Widget* widget = findWidgetByName(root, name);
-    if (widget == nullptr) {
-        engine::logWarning("checkout", "%s: no widget \"%s\"", CheckOutForm::LAYOUT_FILE, name);
-    }
-    return widget;
+    return Form::requireLayoutWidget(root, name, "checkout", CheckOutForm::LAYOUT_FILE);
 }
 
 std::string slotName(int n) {

@@ -62,11 +62,7 @@ ClipperNode* makeSwatch(const MaterialModel* material, const ClothModel* cloth) 
 }
 
 Widget* requireWidget(Widget* root, const char* name, const char* file) {
-    Widget* widget = root != nullptr ? findWidgetByName(root, name) : nullptr;
-    if (widget == nullptr) {
-        engine::logWarning("fitting", "%s: no widget \"%s\"", file, name);
-    }
-    return widget;
+    return Form::requireLayoutWidget(root, name, "fitting", file);
 }
 
 // The figure's own pieces, back to front, with the garment slotting in by its class's z-order.

@@ -99,12 +99,7 @@ engine::Scene* HallForm::scene() {
 }
 
 Widget* HallForm::widget(engine::Node* root, const std::string& name) const {
-    Widget* found = root != nullptr ? engine::ui::findWidgetByName(root, name) : nullptr;
-    if (found == nullptr) {
-        engine::logWarning("hall", "hall: \"%s\" has no \"%s\"; that part is left out", HALL_LAYOUT,
-                           name.c_str());
-    }
-    return found;
+    return requireLayoutWidget(root, name, "hall", HALL_LAYOUT);
 }
 
 engine::SkeletonAnimation* HallForm::getFurniture(const std::string& touchPanel) const {

@@ -37,11 +37,7 @@ constexpr const char* KEY_ARROW = "match.arrow";
 constexpr const char* KEY_BASKET = "match.basket";
 
 Widget* requireWidget(Widget* root, const std::string& name, const char* file) {
-    Widget* widget = root != nullptr ? findWidgetByName(root, name) : nullptr;
-    if (widget == nullptr) {
-        engine::logWarning(LOG_TAG, "%s: no widget \"%s\"", file, name.c_str());
-    }
-    return widget;
+    return Form::requireLayoutWidget(root, name, LOG_TAG, file);
 }
 
 void setAtlasText(Widget* widget, int value) {

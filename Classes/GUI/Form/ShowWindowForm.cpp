@@ -35,11 +35,7 @@ using engine::ui::Widget;
 constexpr const char* TAG = "showwindow";
 
 Widget* requireWidget(Widget* root, const char* name) {
-    Widget* widget = root != nullptr ? findWidgetByName(root, name) : nullptr;
-    if (widget == nullptr) {
-        engine::logWarning(TAG, "%s: no widget \"%s\"", ShowWindowForm::LAYOUT_FILE, name);
-    }
-    return widget;
+    return Form::requireLayoutWidget(root, name, TAG, ShowWindowForm::LAYOUT_FILE);
 }
 
 // A spot's remaining passes live in its tag; they never go below 0.

@@ -30,12 +30,7 @@ using engine::ui::Widget;
 constexpr const char* LOG_TAG = "tidyroom";
 
 Widget* requireWidget(Widget* root, const std::string& name) {
-    Widget* widget = root != nullptr ? findWidgetByName(root, name) : nullptr;
-    if (widget == nullptr) {
-        engine::logWarning(LOG_TAG, "%s: no widget \"%s\"", TidyRoomForm::LAYOUT_FILE,
-                           name.c_str());
-    }
-    return widget;
+    return Form::requireLayoutWidget(root, name, LOG_TAG, TidyRoomForm::LAYOUT_FILE);
 }
 
 std::string numbered(const char* prefix, int n) {

@@ -527,6 +527,16 @@ TEST_F(FormActionsTest, AMissingParticleFileAddsNothing) {
 
 // ---- Look-ups ---------------------------------------------------------------------------
 
+TEST_F(FormActionsTest, ARequiredLayoutWidgetThatIsMissingWarnsOnceNamingItsLayout) {
+    Widget* dialog = nullptr;
+    Widget* root = addPopupLayout(&dialog);
+    EXPECT_EQ(Form::requireLayoutWidget(root, "Img_Dialog", "test", "ui/UI_Test.csb"), dialog);
+    expectedProblems_ = 2;
+    EXPECT_EQ(Form::requireLayoutWidget(root, "Img_None", "test", "ui/UI_Test.csb"), nullptr);
+    EXPECT_TRUE(log_.contains("ui/UI_Test.csb: no widget \"Img_None\""));
+    EXPECT_EQ(Form::requireLayoutWidget(nullptr, "Img_Dialog", "test", "ui/UI_Test.csb"), nullptr);
+}
+
 TEST_F(FormActionsTest, LookUpsSearchTheTreeOrTheDirectChildren) {
     Widget* dialog = nullptr;
     Widget* root = addPopupLayout(&dialog);
