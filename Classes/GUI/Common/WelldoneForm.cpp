@@ -5,6 +5,8 @@
 #include "Common/GTools.h"
 #include "Common/SoundManage.h"
 #include "SDK/VexoSDK.h"
+#include "Scenes/GameScene.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Actions.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/LayoutLoader.h"
@@ -28,6 +30,19 @@ WelldoneForm::WelldoneForm() : Form(WINDOW_ID_WELLDONE) {}
 
 WelldoneForm* WelldoneForm::create() {
     return engine::initAndAutorelease(new WelldoneForm());
+}
+
+void WelldoneForm::showPraiseThen(int aniType, std::function<void()> then, const char* logTag) {
+    GameScene* scene = GameScene::getRunningGameScene();
+    WelldoneForm* praise = scene != nullptr ? create() : nullptr;
+    if (praise == nullptr) {
+        engine::logWarning(logTag, "no game scene or praise popup: the step ends at once");
+        then();
+        return;
+    }
+    praise->setAniType(aniType);
+    praise->setCallback(std::move(then));
+    scene->addPopLayer(praise, POPUP_Z);
 }
 
 std::string WelldoneForm::animationNameForType(int type) {

@@ -26,6 +26,10 @@ class WelldoneForm : public Form {
   public:
     // Constructed, set up and autoreleased; null when the set-up fails.
     static WelldoneForm* create();
+    // Shows the praise of aniType over the running game scene at z-order 10; its Ok runs then.
+    // Without a game scene or a popup, then runs at once with one warning under logTag, so the
+    // step the praise ends is never left hanging.
+    static void showPraiseThen(int aniType, std::function<void()> then, const char* logTag);
 
     // Builds the popup the first time it enters the scene, then hides the banner.
     void onEnter() override;
@@ -45,6 +49,7 @@ class WelldoneForm : public Form {
     static constexpr float TITLE_LIGHT_TURN_SECONDS = 5.0f;
     static constexpr float TITLE_LIGHT_FADE_SECONDS = 2.0f;
     static constexpr int SKELETON_Z_ORDER = 10;
+    static constexpr int POPUP_Z = 10;
     // The board opens this far above "Panel_Board" for the ad; the ad is inset in the board.
     static constexpr float NATIVE_AD_BOARD_GAP = 50.0f;
     static constexpr float NATIVE_AD_INSET_X = 25.0f;

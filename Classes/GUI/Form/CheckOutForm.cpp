@@ -521,20 +521,16 @@ void CheckOutForm::showGameOver() {
         overlay->hideCircle();
         overlay->hideGuide();
     }
-    GameScene* scene = GameScene::getRunningGameScene();
-    WelldoneForm* praise = WelldoneForm::create();
-    if (scene == nullptr || praise == nullptr) {
-        engine::logWarning("checkout", "no game scene or praise popup to end the order with");
-        return;
-    }
-    praise->setAniType(WELLDONE_ANI_CHECKOUT);
-    praise->setCallback([] {
-        if (GameScene* running = GameScene::getRunningGameScene()) {
-            running->showWinForm(WINDOW_ID_HALL);
-        }
-        engine::NotificationCenter::getInstance()->post(NOTIFY_FINISH_JOB);
-    });
-    scene->addPopLayer(praise, 10);
+    // Without the praise the order still ends, or the customer would wait at the till for good.
+    WelldoneForm::showPraiseThen(
+        WELLDONE_ANI_CHECKOUT,
+        [] {
+            if (GameScene* running = GameScene::getRunningGameScene()) {
+                running->showWinForm(WINDOW_ID_HALL);
+            }
+            engine::NotificationCenter::getInstance()->post(NOTIFY_FINISH_JOB);
+        },
+        "checkout");
 }
 
 void CheckOutForm::onKeyReleased(engine::KeyCode key, engine::EventKeyboard* event) {

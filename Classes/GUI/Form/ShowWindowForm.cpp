@@ -473,17 +473,7 @@ void ShowWindowForm::onScheduleGuide() {
 }
 
 void ShowWindowForm::showGameOver() {
-    GameScene* scene = GameScene::getRunningGameScene();
-    WelldoneForm* praise = WelldoneForm::create();
-    if (scene == nullptr || praise == nullptr) {
-        // Without the popup the chore still has to end, or the shop would never open.
-        engine::logWarning(TAG, "no game scene or praise popup: back to the hall at once");
-        returnToHall();
-        return;
-    }
-    praise->setAniType(WELLDONE_ANI_STEP);
-    praise->setCallback(&ShowWindowForm::returnToHall);
-    scene->addPopLayer(praise, 10);
+    WelldoneForm::showPraiseThen(WELLDONE_ANI_STEP, &ShowWindowForm::returnToHall, TAG);
 }
 
 void ShowWindowForm::returnToHall() {

@@ -411,16 +411,7 @@ void TidyRoomForm::showGameOver() {
     if (UIGuideForm* overlay = UIGuideForm::find()) {
         overlay->hideGuide();
     }
-    GameScene* scene = GameScene::getRunningGameScene();
-    WelldoneForm* praise = scene != nullptr ? WelldoneForm::create() : nullptr;
-    if (praise == nullptr) {
-        engine::logWarning(LOG_TAG, "no game scene or praise popup: the chore ends at once");
-        finishChore();
-        return;
-    }
-    praise->setAniType(WELLDONE_ANI_STEP);
-    praise->setCallback([] { finishChore(); });
-    scene->addPopLayer(praise, PRAISE_Z);
+    WelldoneForm::showPraiseThen(WELLDONE_ANI_STEP, &TidyRoomForm::finishChore, LOG_TAG);
 }
 
 void TidyRoomForm::onTouchNext(engine::Ref* sender, Widget::TouchEventType type) {

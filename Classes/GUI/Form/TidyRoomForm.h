@@ -46,7 +46,6 @@ class TidyRoomForm : public Form {
     static constexpr float HOME_SECONDS = 0.2f;
     static constexpr float NEXT_DELAY = 0.3f;
     static constexpr int PARTICLE_Z = 10;
-    static constexpr int PRAISE_Z = 10;
 
     // What tests look at.
     int getStep() const { return step_; }

@@ -131,6 +131,13 @@ TEST_F(WelldoneFormTest, WithoutACallbackOkOnlyRemovesItAndTheBackKeyDoesNothing
     EXPECT_EQ(UIManager::getInstance()->findForm(WINDOW_ID_WELLDONE), nullptr);
 }
 
+TEST_F(WelldoneFormTest, WithoutAGameSceneThePraisedStepEndsAtOnce) {
+    expectedProblems_ = 1;
+    WelldoneForm::showPraiseThen(WELLDONE_ANI_STEP, [this] { ++closes_; }, "test");
+    EXPECT_EQ(closes_, 1);
+    EXPECT_TRUE(scene()->getChildren().empty());
+}
+
 TEST_F(WelldoneFormTest, NativeAdOpensTheBoardAndFillsItInset) {
     setNativeAdReady(false);
     WelldoneForm* plain = open(WELLDONE_ANI_STEP);
