@@ -97,11 +97,7 @@ void NavMenuForm::onEnter() {
 // ---- Layout -------------------------------------------------------------------------------
 
 ui::Widget* NavMenuForm::findButton(Node* parent, const char* name) {
-    ui::Widget* widget = getChildWidgetByName(parent, name);
-    if (widget == nullptr) {
-        logWarning("game", "navigation menu: \"%s\": no widget \"%s\"", LAYOUT_FILE, name);
-    }
-    return widget;
+    return requireLayoutWidget(parent, name, "game", LAYOUT_FILE);
 }
 
 void NavMenuForm::createUI() {

@@ -80,9 +80,8 @@ void PhotoForm::createUI() {
         {"Btn_Photos", [this] { requestSave(false, false); }},
     };
     for (const auto& button : buttons) {
-        ui::Widget* widget = getChildWidgetByName(root_, button.name);
+        ui::Widget* widget = requireLayoutWidget(root_, button.name, "game", LAYOUT_FILE);
         if (widget == nullptr) {
-            logWarning("game", "screenshot: \"%s\": no widget \"%s\"", LAYOUT_FILE, button.name);
             continue;
         }
         widget->addTouchEventListener([action = button.action](Ref*, Phase phase) {
