@@ -26,6 +26,27 @@ constexpr Color4B RED{255, 0, 0, 255};
 constexpr Color4B GREEN{0, 255, 0, 255};
 constexpr Color4B BLUE{0, 0, 255, 255};
 
+// 32.32 fixed point, as the span loops step texel positions.
+int64_t toFixed32(double v) {
+    return static_cast<int64_t>(std::llround(v * 4294967296.0));
+}
+
+// The spans' texel source over a width x height texture: clamped, the sprite is the sheet
+// rectangle [3, 33] x [2, 26]; repeated, the whole texture tiles.
+render_detail::TexelSource sheetSource(const std::vector<uint32_t>& texels, int width, int height,
+                                       bool repeat) {
+    render_detail::TexelSource src;
+    src.texels = texels.data();
+    src.width = width;
+    src.height = height;
+    src.repeatS = src.repeatT = repeat;
+    src.minX = repeat ? 0 : 3;
+    src.maxX = repeat ? width - 1 : 33;
+    src.minY = repeat ? 0 : 2;
+    src.maxY = repeat ? height - 1 : 26;
+    return src;
+}
+
 TexturedQuad solidQuad(Rect rect, Color4B color) {
     TexturedQuad quad;
     quad.quad = rect;
@@ -353,27 +374,16 @@ TEST(Rasterizer, FastLinearSpansAgreeWithTheGeneralPath) {
     };
     constexpr int ROW = 90;
     for (const Case& c : cases) {
-        render_detail::TexelSource src;
-        src.texels = texels.data();
-        src.width = W;
-        src.height = H;
-        src.repeatS = src.repeatT = c.repeat;
-        // Clamped, the sprite is the sheet rectangle [3, 33] x [2, 26]; repeated, the whole
-        // texture tiles.
-        src.minX = c.repeat ? 0 : 3;
-        src.maxX = c.repeat ? W - 1 : 33;
-        src.minY = c.repeat ? 0 : 2;
-        src.maxY = c.repeat ? H - 1 : 26;
+        const render_detail::TexelSource src = sheetSource(texels, W, H, c.repeat);
         // Pixel centre (x + 0.5, y + 0.5) to texels: turned by -angle, divided by the scale,
         // centred on the texture.
         const double cs = std::cos(c.angle) / c.scale, sn = std::sin(c.angle) / c.scale;
-        auto fixed = [](double v) { return static_cast<int64_t>(std::llround(v * 4294967296.0)); };
         int compared = 0;
         for (int y = 0; y < ROW; ++y) {
             const double px = 0.5 - ROW / 2.0, py = y + 0.5 - ROW / 2.0;
-            const int64_t s = fixed(cs * px + sn * py + W / 2.0);
-            const int64_t t = fixed(-sn * px + cs * py + H / 2.0);
-            const int64_t ds = fixed(cs), dt = fixed(-sn);
+            const int64_t s = toFixed32(cs * px + sn * py + W / 2.0);
+            const int64_t t = toFixed32(-sn * px + cs * py + H / 2.0);
+            const int64_t ds = toFixed32(cs), dt = toFixed32(-sn);
             std::vector<uint32_t> fast(ROW), general(ROW), fastOut(ROW), generalOut(ROW);
             for (int i = 0; i < ROW; ++i) {
                 fastOut[i] = generalOut[i] = texels[(i * 7 + y) % texels.size()];
@@ -450,17 +460,8 @@ TEST(Rasterizer, FastNearestSpansAgreeWithTheGeneralPath) {
     for (const Case& c : cases) {
         const std::vector<uint32_t>& texels = c.opaque ? opaque : noisy;
         const uint32_t tint = render_detail::premultiply(c.tint);
-        render_detail::TexelSource src;
-        src.texels = texels.data();
-        src.width = W;
-        src.height = H;
-        src.repeatS = src.repeatT = c.repeat;
-        src.minX = c.repeat ? 0 : 3;
-        src.maxX = c.repeat ? W - 1 : 33;
-        src.minY = c.repeat ? 0 : 2;
-        src.maxY = c.repeat ? H - 1 : 26;
+        const render_detail::TexelSource src = sheetSource(texels, W, H, c.repeat);
         const double cs = std::cos(c.angle) / c.scale, sn = std::sin(c.angle) / c.scale;
-        auto fixed = [](double v) { return static_cast<int64_t>(std::llround(v * 4294967296.0)); };
         // Within 2^-10 texel of a texel edge.
         auto nearEdge = [](int64_t v) {
             const uint32_t fraction = static_cast<uint32_t>(v);
@@ -468,9 +469,9 @@ TEST(Rasterizer, FastNearestSpansAgreeWithTheGeneralPath) {
         };
         for (int y = 0; y < ROW; ++y) {
             const double px = 0.5 - ROW / 2.0, py = y + 0.5 - ROW / 2.0;
-            const int64_t s = fixed(cs * px + sn * py + W / 2.0);
-            const int64_t t = fixed(-sn * px + cs * py + H / 2.0);
-            const int64_t ds = fixed(cs), dt = fixed(-sn);
+            const int64_t s = toFixed32(cs * px + sn * py + W / 2.0);
+            const int64_t t = toFixed32(-sn * px + cs * py + H / 2.0);
+            const int64_t ds = toFixed32(cs), dt = toFixed32(-sn);
             std::vector<uint32_t> fastOut(ROW), generalOut(ROW), general(ROW);
             for (int i = 0; i < ROW; ++i) {
                 fastOut[i] = generalOut[i] = noisy[(i * 7 + y) % noisy.size()];
@@ -546,13 +547,12 @@ TEST(Rasterizer, WideLanesDrawWhatTheTwoPixelLanesDraw) {
         src.minY = 1;
         src.maxY = H - 2;
         const double cs = std::cos(c.angle) / c.scale, sn = std::sin(c.angle) / c.scale;
-        auto fixed = [](double v) { return static_cast<int64_t>(std::llround(v * 4294967296.0)); };
         for (int length = 1; length <= 70; ++length) {
             for (int y = 0; y < 60; y += 3) {
                 const double px = 0.5 - length / 2.0, py = y + 0.5 - 30.0;
-                const int64_t s = fixed(cs * px + sn * py + W / 2.0);
-                const int64_t t = fixed(-sn * px + cs * py + H / 2.0);
-                const int64_t ds = fixed(cs), dt = fixed(-sn);
+                const int64_t s = toFixed32(cs * px + sn * py + W / 2.0);
+                const int64_t t = toFixed32(-sn * px + cs * py + H / 2.0);
+                const int64_t ds = toFixed32(cs), dt = toFixed32(-sn);
                 std::vector<uint32_t> wide(length + 1), pairs(length + 1);
                 for (int i = 0; i <= length; ++i) {
                     wide[i] = pairs[i] = noisy[(i * 7 + y) % noisy.size()];
